@@ -1,0 +1,16 @@
+#pragma once
+// UTF-8 text counted in characters (code points), as the text routines count.
+#include <string>
+#include <string_view>
+
+namespace darvo::utf8 {
+
+// Malformed bytes decode to U+FFFD, one per byte, so nothing is lost silently and nothing crashes.
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view text);
+void append(std::string& out, char32_t c);
+std::size_t length(std::string_view text);
+// Characters [start, start + count) counted in characters; clipped at the end.
+std::string substr(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
+
+}  // namespace darvo::utf8
