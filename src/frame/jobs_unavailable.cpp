@@ -1,0 +1,47 @@
+// Jobs not built yet: each raises a clear error instead of succeeding silently.
+// A job's module removes its line here when it lands.
+#include "frame/jobs.h"
+
+#include <string>
+
+#include "platform/errors.h"
+
+namespace darvo::fin {
+namespace {
+[[noreturn]] void unavailable(const char* job) {
+    throw Error(std::string("O serviço ") + job + " não está disponível nesta versão da biblioteca.");
+}
+}  // namespace
+
+void GeraPagamentoEletronicoBradesco(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBradesco"); }
+void GeraPagamentoEletronicoItau(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoItau"); }
+void GeraPagamentoEletronicoCNAB240(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoCNAB240"); }
+void GeraPagamentoEletronicoBradescoCNAB240(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBradescoCNAB240"); }
+void GeraPagamentoEletronicoSantander(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoSantander"); }
+void GeraPagamentoEletronicoBrasil(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBrasil"); }
+void GeraPagamentoEletronicoHSBC(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoHSBC"); }
+void GeraPagamentoEletronicoReal(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoReal"); }
+void GeraPagamentoEletronicoUnibanco(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoUnibanco"); }
+void GeraPagamentoEletronicoSafra(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoSafra"); }
+void GeraPagamentoEletronicoCitiBank(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoCitiBank"); }
+void ProcessarRetornoBradesco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoBradesco"); }
+void ProcessarRetornoItau(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoItau"); }
+void ProcessarRetornoCNAB240(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoCNAB240"); }
+void ProcessarRetornoSantander(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSantander"); }
+void ProcessarRetornoBrasil(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoBrasil"); }
+void ProcessarRetornoHSBC(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoHSBC"); }
+void ProcessarRetornoREAL(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoREAL"); }
+void ProcessarRetornoUnibanco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoUnibanco"); }
+void ProcessarRetornoBradescoCNAB240(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoBradescoCNAB240"); }
+void ProcessarRetornoSafra(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSafra"); }
+void ImprimeBoletosNotaSaidaBancoDoBrasil(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaBancoDoBrasil"); }
+void ImprimeBoletosNotaSaidaBradesco(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaBradesco"); }
+void ImprimeBoletosNotaSaidaSolventra(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaSolventra"); }
+void ImprimeBoletosNotaSaidaReal(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaReal"); }
+void ImpressaoBoletoMoraxim(db::Query&, print::TRDprint&) { unavailable("ImpressaoBoletoMoraxim"); }
+void ImpressaoDuplicataCorvamilha(host::TF_Nota_Faturada&) { unavailable("ImpressaoDuplicataCorvamilha"); }
+void ImpressaoDuplicataBrunazelo(host::TF_Nota_Faturada&) { unavailable("ImpressaoDuplicataBrunazelo"); }
+void AbreImpressaoChequeRavonel(bool) { unavailable("AbreImpressaoChequeRavonel"); }
+void AbreTransferencia(bool) { unavailable("AbreTransferencia"); }
+
+}  // namespace darvo::fin
