@@ -1,20 +1,25 @@
 #pragma once
-// The two ways a job ends early.
+// The two ways a job ends early. Both cross the library's boundary, so their type information lives in the
+// platform library alone (key functions out of line, visible).
 #include <stdexcept>
 #include <string>
+
+#define DARVO_PLATFORM_API __attribute__((visibility("default")))
 
 namespace darvo {
 
 // A failure with a message for the user (database errors, unreadable files, faults the user can mend).
-class Error : public std::runtime_error {
+class DARVO_PLATFORM_API Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ~Error() override;
 };
 
 // Ends a job after the library has shown its own message; the host swallows it.
-class SilentAbort : public std::exception {
+class DARVO_PLATFORM_API SilentAbort : public std::exception {
 public:
-    const char* what() const noexcept override { return "Operation aborted"; }
+    ~SilentAbort() override;
+    const char* what() const noexcept override;
 };
 
 }  // namespace darvo
