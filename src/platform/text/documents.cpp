@@ -1,0 +1,49 @@
+#include "platform/text/documents.h"
+
+#include <array>
+#include <cstddef>
+
+namespace darvo {
+namespace {
+
+// The digits of the number if every character is a blank, a digit or one of the allowed separators.
+bool digitsOf(std::string_view numero, std::string_view separators, std::string& digits) {
+    for (char c : numero) {
+        if (c >= '0' && c <= '9') digits += c;
+        else if (c != ' ' && separators.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+int digit(const std::string& digits, std::size_t i) { return digits[i] - '0'; }
+
+}  // namespace
+
+bool isValidCpf(std::string_view numero) {
+    std::string d;
+    if (!digitsOf(numero, "-.", d)) return false;
+    if (d.empty()) return true;
+    if (d.size() != 11) return false;
+    int s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < 9; ++i) s1 += static_cast<int>(i + 1) * digit(d, i);
+    int d1 = s1 % 11 % 10;
+    for (std::size_t i = 1; i < 9; ++i) s2 += static_cast<int>(i) * digit(d, i);
+    s2 += 9 * d1;
+    int d2 = s2 % 11 % 10;
+    return digit(d, 9) == d1 && digit(d, 10) == d2;
+}
+
+bool isValidCnpj(std::string_view numero) {
+    static constexpr std::array<int, 13> kWeights = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::string d;
+    if (!digitsOf(numero, "-./", d)) return false;
+    if (d.empty()) return true;
+    if (d.size() != 14) return false;
+    // The first check digit takes the last twelve weights, the second all thirteen.
+    int s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < 12; ++i) s1 += digit(d, i) * kWeights[i + 1];
+    for (std::size_t i = 0; i < 13; ++i) s2 += digit(d, i) * kWeights[i];
+    return digit(d, 12) == s1 % 11 % 10 && digit(d, 13) == s2 % 11 % 10;
+}
+
+}  // namespace darvo
