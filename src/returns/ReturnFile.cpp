@@ -1,0 +1,130 @@
+#include "returns/ReturnFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace darvo::retorno {
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+[[noreturn]] void fileError(const std::string& path, const char* action, int error) {
+    std::string reason;
+    if (error == ENOENT) reason = "arquivo não encontrado";
+    else if (error == EACCES) reason = "acesso negado";
+    else reason = std::error_code(error, std::generic_category()).message();
+    throw Error("Não foi possível " + std::string(action) + " o arquivo \"" + path + "\": " + reason + ".");
+}
+
+std::FILE* openOrThrow(const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) fileError(path, "abrir", errno ? errno : ENOENT);
+    return file;
+}
+
+// Counts lines as a line-by-line read does: every line end, plus a last line that has none.
+struct LineCounter {
+    std::int64_t lines = 0;
+    bool pending = false;  // bytes after the last line end
+    void add(const char* data, std::size_t size) {
+        if (size == 0) return;
+        lines += std::count(data, data + size, '\n');
+        pending = data[size - 1] != '\n';
+    }
+    std::int64_t total() const { return lines + (pending ? 1 : 0); }
+};
+
+}  // namespace
+
+ReturnFile::ReturnFile(std::string path) : path_(std::move(path)), file_(openOrThrow(path_)), buffer_(kChunk) {}
+
+ReturnFile ReturnFile::fromBytes(std::string_view bytes, std::string name) {
+    ReturnFile file;
+    file.path_ = std::move(name);
+    file.memory_ = bytes;
+    return file;
+}
+
+ReturnFile::ReturnFile(ReturnFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      file_(std::exchange(other.file_, nullptr)),
+      memory_(other.memory_),
+      buffer_(std::move(other.buffer_)),
+      begin_(other.begin_),
+      end_(other.end_),
+      line_(std::move(other.line_)),
+      lineNumber_(other.lineNumber_) {}
+
+ReturnFile::~ReturnFile() {
+    if (file_) std::fclose(file_);
+}
+
+std::int64_t ReturnFile::countLines(const std::string& path) {
+    std::FILE* file = openOrThrow(path);
+    std::vector<char> buffer(kChunk);
+    LineCounter counter;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) counter.add(buffer.data(), got);
+    bool failed = std::ferror(file) != 0;
+    int error = errno;
+    std::fclose(file);
+    if (failed) fileError(path, "ler", error ? error : EIO);
+    return counter.total();
+}
+
+std::int64_t ReturnFile::countLinesOfBytes(std::string_view bytes) {
+    LineCounter counter;
+    counter.add(bytes.data(), bytes.size());
+    return counter.total();
+}
+
+bool ReturnFile::fill() {
+    if (!file_) return false;
+    begin_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (end_ == 0 && std::ferror(file_)) fileError(path_, "ler", errno ? errno : EIO);
+    return end_ > 0;
+}
+
+bool ReturnFile::eof() {
+    if (!file_) return memory_.empty();
+    return begin_ == end_ && !fill();
+}
+
+std::string_view ReturnFile::readLine() {
+    ++lineNumber_;
+    line_.clear();
+    std::size_t seen = 0;
+    auto keep = [this, &seen](const char* data, std::size_t size) {
+        seen += size;
+        line_.append(data, std::min(kMaxLineBytes - line_.size(), size));
+    };
+    bool ended = false;
+    if (!file_) {
+        std::size_t at = memory_.find('\n');
+        std::size_t size = at == std::string_view::npos ? memory_.size() : at;
+        keep(memory_.data(), size);
+        ended = at != std::string_view::npos;
+        memory_.remove_prefix(ended ? at + 1 : size);
+    } else {
+        while (!ended && (begin_ < end_ || fill())) {
+            const char* start = buffer_.data() + begin_;
+            const char* stop = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+            std::size_t size = stop ? static_cast<std::size_t>(stop - start) : end_ - begin_;
+            keep(start, size);
+            begin_ += size + (stop ? 1 : 0);
+            ended = stop != nullptr;
+        }
+    }
+    // CR LF ends a line as LF does; a line cut short has already lost its CR.
+    if (ended && seen <= kMaxLineBytes && !line_.empty() && line_.back() == '\r') line_.pop_back();
+    return line_;
+}
+
+}  // namespace darvo::retorno
