@@ -105,7 +105,9 @@ std::string Replica(char32_t caractere, int quantidade) {
     return out;
 }
 
-std::string Espacos(int quantidade) { return quantidade > 0 ? std::string(static_cast<std::size_t>(quantidade), ' ') : std::string(); }
+std::string Espacos(int quantidade) {
+    return quantidade > 0 ? std::string(static_cast<std::size_t>(quantidade), ' ') : std::string();
+}
 
 std::string AlinhaDireita(std::string_view texto, int largura) {
     // The width is compared with the text as given, before it is trimmed.

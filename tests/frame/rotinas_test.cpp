@@ -147,7 +147,8 @@ TEST(Rotinas, RemoveAcentosFoldsTheWholeTable) {
     for (const Row& r : rows) {
         for (char32_t c : r.from) {
             std::string in = darvo::utf8::encode(std::u32string(1, c));
-            EXPECT_EQ(RemoveAcentos(in), darvo::utf8::encode(std::u32string(1, r.to))) << "U+" << std::hex << unsigned(c);
+            EXPECT_EQ(RemoveAcentos(in), darvo::utf8::encode(std::u32string(1, r.to)))
+                << "U+" << std::hex << unsigned(c);
             ++folded;
         }
     }
@@ -163,7 +164,8 @@ TEST(Rotinas, RemoveAcentosFoldsTheWholeTable) {
     EXPECT_EQ(changed, 93u);
 
     // Not in the table: passes through unchanged.
-    for (const char* kept : {"Ü", "ü", "ð", "×", "®", "«", "»", "´", "¨", "\u00A0", "€", "A\u0301", "abcXYZ 0-9/.,;"})
+    for (const char* kept :
+         {"Ü", "ü", "ð", "×", "®", "«", "»", "´", "¨", "\u00A0", "€", "A\u0301", "abcXYZ 0-9/.,;"})
         EXPECT_EQ(RemoveAcentos(kept), kept) << kept;
 }
 
