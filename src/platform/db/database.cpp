@@ -1,0 +1,160 @@
+#include "platform/db/database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/db/query.h"
+#include "platform/db/sqlite/connection.h"
+#include "platform/db/sqlite/tokenizer.h"
+#include "platform/db/sqlite/translator.h"
+#include "platform/errors.h"
+
+namespace darvo::db {
+namespace {
+
+std::vector<Database*>& registry() {
+    static std::vector<Database*> list;
+    return list;
+}
+
+}  // namespace
+
+Database::Database() = default;
+
+Database::Database(std::string alias) { setAlias(std::move(alias)); }
+
+Database::~Database() {
+    detach();
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Database::setAlias(std::string alias) {
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    alias_ = std::move(alias);
+    if (!alias_.empty()) r.push_back(this);
+}
+
+Database* Database::find(std::string_view alias) {
+    // The latest registration wins, so a test's database can stand in for another one.
+    auto& r = registry();
+    for (auto it = r.rbegin(); it != r.rend(); ++it)
+        if (sqlite::equalsNoCase((*it)->alias_, alias)) return *it;
+    return nullptr;
+}
+
+void Database::open(const std::string& path) {
+    detach();
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = h ? sqlite3_errmsg(h) : "out of memory";
+        sqlite3_close_v2(h);
+        throw Error("Cannot open the database " + path + ": " + msg);
+    }
+    sqlite3_busy_timeout(h, 5000);
+    attach(h, true);
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            detach();
+            throw;
+        }
+    }
+}
+
+void Database::adopt(NativeHandle handle) {
+    if (!handle) throw Error("No database connection to adopt");
+    detach();
+    attach(handle, false);
+}
+
+void Database::attach(NativeHandle handle, bool owned) {
+    try {
+        backend_ = sqlite::connectionFor(handle);
+    } catch (...) {
+        if (owned) sqlite3_close_v2(handle);
+        throw;
+    }
+    handle_ = handle;
+    owned_ = owned;
+}
+
+void Database::detach() {
+    if (!handle_) return;
+    closeDatasets();
+    sqlite3* h = handle_;
+    bool owned = owned_;
+    backend_.reset();
+    handle_ = nullptr;
+    owned_ = false;
+    if (owned) sqlite3_close_v2(h);
+}
+
+sqlite::Connection& Database::backend() const {
+    if (!backend_) throw Error("Database " + alias_ + " is not connected");
+    return *backend_;
+}
+
+void Database::startTransaction() {
+    if (inTransaction()) throw Error("A transaction is already active");
+    backend().exec("BEGIN");
+}
+
+void Database::commit() {
+    if (!inTransaction()) throw Error("No transaction is active");
+    backend().exec("COMMIT");
+}
+
+void Database::rollback() {
+    if (!inTransaction()) throw Error("No transaction is active");
+    backend().exec("ROLLBACK");
+}
+
+bool Database::inTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
+
+void Database::closeDatasets() {
+    while (!datasets_.empty()) datasets_.back()->close();
+}
+
+void Database::registerDataset(Query* q) {
+    if (std::find(datasets_.begin(), datasets_.end(), q) == datasets_.end()) datasets_.push_back(q);
+}
+
+void Database::unregisterDataset(Query* q) { datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), q), datasets_.end()); }
+
+void Database::setServerClock(std::optional<DateTime> at) { backend().state().serverClock = at; }
+
+DateTime Database::serverNow() const {
+    Query q(const_cast<Database&>(*this));
+    q.sql().add("SELECT SYSDATE FROM DUAL");
+    q.open();
+    return q.field(0).asDateTime();
+}
+
+void Database::createFunction(std::string_view name, int argCount, SqlFunction fn) {
+    sqlite::createFunction(backend().handle(), sqlite::lowerAscii(name), argCount, std::move(fn));
+}
+
+void Database::executeScript(std::string_view script) {
+    auto& conn = backend();
+    bool ownTransaction = !inTransaction();
+    if (ownTransaction) conn.exec("BEGIN");
+    std::size_t n = 0;
+    try {
+        for (const auto& text : sqlite::splitScript(script)) {
+            ++n;
+            sqlite::Plan plan = sqlite::translate(text);
+            conn.execute(plan, {}, false);
+        }
+    } catch (const std::exception& e) {
+        if (ownTransaction && inTransaction()) conn.exec("ROLLBACK");
+        throw Error("Script statement " + std::to_string(n) + ": " + e.what());
+    }
+    if (ownTransaction && inTransaction()) conn.exec("COMMIT");
+}
+
+}  // namespace darvo::db

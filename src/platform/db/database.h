@@ -1,0 +1,98 @@
+#pragma once
+// A database connection under an alias: our own SQLite file, or a connection adopted from the host.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/string_list.h"
+#include "platform/db/variant.h"
+#include "platform/values/datetime.h"
+
+struct sqlite3;
+
+namespace darvo::db {
+
+class Query;
+namespace sqlite { class Connection; }
+
+using NativeHandle = sqlite3*;
+
+// A function or procedure of the database (an ERP package member, a sequence helper) called from SQL.
+// Throw darvo::Error to fail the statement with that message.
+using SqlFunction = std::function<Variant(std::span<const Variant> args)>;
+
+class Database {
+public:
+    Database();
+    explicit Database(std::string alias);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The alias queries name ("Data_Base"); matched in any case. An empty alias registers nothing.
+    const std::string& alias() const { return alias_; }
+    void setAlias(std::string alias);
+    // The database registered under an alias (any case), or nullptr.
+    static Database* find(std::string_view alias);
+
+    // Connection parameters, name=value lines.
+    StringList& params() { return params_; }
+    const StringList& params() const { return params_; }
+
+    // Runs right after open() connects (never on adopt()).
+    std::function<void(Database&)> afterConnect;
+
+    // Opens (creating if needed) an SQLite file as a connection of our own, then runs afterConnect.
+    void open(const std::string& path);
+    // Takes a connection that someone else opened and keeps it open when detached or destroyed.
+    void adopt(NativeHandle handle);
+    // Closes the datasets and lets the connection go (closing it only when it is our own).
+    void detach();
+    void close() { detach(); }
+    bool connected() const { return handle_ != nullptr; }
+    NativeHandle handle() const { return handle_; }
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Closes every open dataset of this database.
+    void closeDatasets();
+
+    // The server's clock (SYSDATE): the machine's local time, or a fixed time set here (nullopt: real time).
+    // It belongs to the connection, so every Database on the same handle sees the same clock.
+    void setServerClock(std::optional<DateTime> at);
+    DateTime serverNow() const;
+
+    // Registers an SQL-callable function on the connection under a (possibly dotted) name, matched in any case:
+    // "darvo.pkg_darvo.get_empresa". argCount -1 takes any number of arguments.
+    void createFunction(std::string_view name, int argCount, SqlFunction fn);
+
+    // Runs a script of statements separated by ';' (PL/SQL blocks and triggers kept whole), each through the
+    // Oracle translation.
+    void executeScript(std::string_view script);
+
+    // Internal: the backend connection (valid while connected).
+    sqlite::Connection& backend() const;
+
+private:
+    friend class Query;
+    void attach(NativeHandle handle, bool owned);
+    void registerDataset(Query* q);
+    void unregisterDataset(Query* q);
+
+    std::string alias_;
+    StringList params_;
+    NativeHandle handle_ = nullptr;
+    bool owned_ = false;
+    std::shared_ptr<sqlite::Connection> backend_;
+    std::vector<Query*> datasets_;
+};
+
+}  // namespace darvo::db

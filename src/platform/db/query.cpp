@@ -1,0 +1,482 @@
+#include "platform/db/query.h"
+
+#include "platform/db/sqlite/connection.h"
+#include "platform/db/sqlite/tokenizer.h"
+#include "platform/db/sqlite/translator.h"
+#include "platform/errors.h"
+
+namespace darvo::db {
+
+using sqlite::equalsNoCase;
+
+Param& Param::setValue(const Variant& v) {
+    value_ = v;
+    assigned_ = true;
+    switch (v.type()) {
+    case Variant::Type::Null: break;
+    case Variant::Type::Integer: type_ = FieldType::Integer; break;
+    case Variant::Type::Money: type_ = FieldType::Money; break;
+    case Variant::Type::Double: type_ = FieldType::Float; break;
+    case Variant::Type::Text: type_ = FieldType::String; break;
+    case Variant::Type::DateTime: type_ = FieldType::DateTime; break;
+    case Variant::Type::Blob: type_ = FieldType::Blob; break;
+    }
+    return *this;
+}
+
+Query::Query() = default;
+Query::Query(Database& database) : db_(&database) {}
+Query::Query(std::string_view alias) : alias_(alias) {}
+
+Query::~Query() { close(); }
+
+void Query::setDatabase(Database& database) {
+    db_ = &database;
+    alias_.clear();
+}
+
+void Query::setDatabaseName(std::string_view alias) {
+    db_ = nullptr;
+    alias_ = std::string(alias);
+}
+
+Database& Query::database() const {
+    if (db_) return *db_;
+    if (Database* d = Database::find(alias_)) return *d;
+    throw Error("Unknown database alias: " + alias_);
+}
+
+Database& Query::resolve() { return database(); }
+
+void Query::syncParams() {
+    if (paramsRevision_ == sql_.revision()) return;
+    std::vector<std::string> names;
+    try {
+        plan_ = sqlite::cachedPlan(sql_.text());
+        names = plan_->params;
+    } catch (const Error&) {
+        // Keep the parameters usable; open() reports the translation error.
+        plan_.reset();
+        for (const auto& t : sqlite::tokenize(sql_.text()))
+            if (t.kind == sqlite::TokenKind::Param) {
+                bool seen = false;
+                for (const auto& n : names) seen = seen || equalsNoCase(n, t.text);
+                if (!seen) names.push_back(t.text);
+            }
+    }
+    std::vector<std::unique_ptr<Param>> next;
+    next.reserve(names.size());
+    for (const auto& n : names) {
+        std::unique_ptr<Param> p;
+        for (auto& old : params_)
+            if (old && equalsNoCase(old->name(), n)) p = std::move(old);
+        next.push_back(p ? std::move(p) : std::make_unique<Param>(n));
+    }
+    params_ = std::move(next);
+    paramsRevision_ = sql_.revision();
+}
+
+Param* Query::findParam(std::string_view name) {
+    syncParams();
+    if (!name.empty() && name[0] == ':') name.remove_prefix(1);
+    for (auto& p : params_)
+        if (equalsNoCase(p->name(), name)) return p.get();
+    return nullptr;
+}
+
+Param& Query::paramByName(std::string_view name) {
+    if (Param* p = findParam(name)) return *p;
+    throw Error("Parameter '" + std::string(name) + "' not found");
+}
+
+std::size_t Query::paramCount() {
+    syncParams();
+    return params_.size();
+}
+
+Param& Query::param(std::size_t i) {
+    syncParams();
+    return *params_.at(i);
+}
+
+const sqlite::Plan& Query::planOrThrow() {
+    syncParams();
+    if (!plan_) plan_ = sqlite::cachedPlan(sql_.text());  // throws the translation error
+    return *plan_;
+}
+
+std::vector<const Variant*> Query::boundValues(const sqlite::Plan& plan) {
+    std::vector<const Variant*> values;
+    values.reserve(plan.params.size());
+    for (std::size_t i = 0; i < plan.params.size(); ++i) {
+        const Param& p = *params_.at(i);
+        if (!p.assigned()) throw Error("No value for parameter '" + p.name() + "'");
+        values.push_back(&p.value());
+    }
+    return values;
+}
+
+void Query::buildFields(const std::vector<std::string>& names, const std::vector<FieldType>& types,
+                        const std::vector<std::size_t>& sizes) {
+    fields_.clear();
+    fields_.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        FieldType type = types[i];
+        std::size_t size = sizes[i];
+        for (const auto& d : defs_)
+            if (equalsNoCase(d.name, names[i])) {
+                type = d.type;
+                size = d.size;
+            }
+        fields_.push_back(std::make_unique<Field>(names[i], type, size, static_cast<int>(i), this));
+    }
+}
+
+void Query::open() {
+    close();
+    if (sql_.empty()) {
+        if (!cached_ || defs_.empty()) throw Error("No SQL statement available");
+        std::vector<std::string> names;
+        std::vector<FieldType> types;
+        std::vector<std::size_t> sizes;
+        for (const auto& d : defs_) {
+            names.push_back(d.name);
+            types.push_back(d.type);
+            sizes.push_back(d.size);
+        }
+        buildFields(names, types, sizes);
+        state_ = DatasetState::Browse;
+        eof_ = bof_ = true;
+        current_ = 0;
+        return;
+    }
+    Database& db = resolve();
+    const sqlite::Plan& plan = planOrThrow();
+    if (plan.statements.size() != 1 || !plan.statements.front().returnsRows)
+        throw Error("The statement returns no rows: run it with execSQL");
+    auto values = boundValues(plan);
+    auto conn = db.backend_;
+    if (!conn) db.backend();  // throws: not connected
+    cursor_ = std::make_unique<sqlite::Cursor>(conn, plan_, std::move(values));
+    int n = cursor_->columnCount();
+    std::vector<std::string> names;
+    std::vector<FieldType> types;
+    std::vector<std::size_t> sizes;
+    for (int i = 0; i < n; ++i) {
+        std::size_t size = 0;
+        names.push_back(cursor_->columnName(i));
+        types.push_back(cursor_->columnType(i, &size));
+        sizes.push_back(size);
+    }
+    buildFields(names, types, sizes);
+    db.registerDataset(this);
+    registeredWith_ = &db;
+    state_ = DatasetState::Browse;
+    bof_ = true;
+    try {
+        if (cached_) {
+            while (fetch()) {
+                Row r;
+                for (auto& f : fields_) r.values.push_back(f->value_);
+                r.original = r.values;
+                rows_.push_back(std::move(r));
+            }
+            cursor_.reset();
+            current_ = nextVisible(0);
+            eof_ = current_ >= rows_.size();
+            loadRow(current_);
+        } else {
+            eof_ = !fetch();
+            onFirst_ = true;
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+bool Query::fetch() {
+    if (!cursor_->step()) return false;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        Field& f = *fields_[i];
+        f.value_ = cursor_->value(static_cast<int>(i), f.type_);
+        if (f.type_ == FieldType::Unknown && f.inferred_ == FieldType::Unknown) {
+            switch (f.value_.type()) {
+            case Variant::Type::Integer: f.inferred_ = FieldType::Integer; break;
+            case Variant::Type::Money: f.inferred_ = FieldType::Money; break;
+            case Variant::Type::Double: f.inferred_ = FieldType::Float; break;
+            case Variant::Type::Text: f.inferred_ = FieldType::String; break;
+            case Variant::Type::DateTime: f.inferred_ = FieldType::DateTime; break;
+            case Variant::Type::Blob: f.inferred_ = FieldType::Blob; break;
+            case Variant::Type::Null: break;
+            }
+        }
+    }
+    return true;
+}
+
+void Query::execSQL() {
+    Database& db = resolve();
+    const sqlite::Plan& plan = planOrThrow();
+    auto values = boundValues(plan);
+    rowsAffected_ = db.backend().execute(plan, values);
+}
+
+void Query::close() {
+    if (state_ == DatasetState::Inactive && !cursor_) return;
+    for (auto& f : fields_) f->editing_ = false;
+    cursor_.reset();
+    fields_.clear();
+    rows_.clear();
+    current_ = 0;
+    state_ = DatasetState::Inactive;
+    eof_ = bof_ = true;
+    onFirst_ = false;
+    if (registeredWith_) registeredWith_->unregisterDataset(this);
+    registeredWith_ = nullptr;
+}
+
+std::size_t Query::nextVisible(std::size_t from) const {
+    for (std::size_t i = from; i < rows_.size(); ++i)
+        if (rows_[i].status != Row::Status::Deleted) return i;
+    return rows_.size();
+}
+
+std::size_t Query::prevVisible(std::size_t from) const {
+    for (std::size_t i = std::min(from, rows_.size()); i-- > 0;)
+        if (rows_[i].status != Row::Status::Deleted) return i;
+    return rows_.size();
+}
+
+void Query::loadRow(std::size_t i) {
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        fields_[k]->value_ = i < rows_.size() ? rows_[i].values[k] : Variant();
+        fields_[k]->old_ = Variant();
+        fields_[k]->editing_ = false;
+    }
+}
+
+void Query::checkEditing(const char* what) const {
+    if (state_ == DatasetState::Inactive) throw Error(std::string("Cannot ") + what + " a closed dataset");
+    if (!cached_) throw Error("Cannot modify a read-only dataset");
+}
+
+void Query::first() {
+    if (state_ == DatasetState::Inactive) throw Error("Cannot perform this operation on a closed dataset");
+    if (cached_) {
+        if (state_ != DatasetState::Browse) post();
+        current_ = nextVisible(0);
+        loadRow(current_);
+        bof_ = true;
+        eof_ = current_ >= rows_.size();
+        return;
+    }
+    bof_ = true;
+    if (onFirst_) return;
+    cursor_->rewind();
+    eof_ = !fetch();
+    onFirst_ = true;
+}
+
+void Query::next() {
+    if (state_ == DatasetState::Inactive) throw Error("Cannot perform this operation on a closed dataset");
+    if (cached_) {
+        if (state_ != DatasetState::Browse) post();
+        std::size_t n = current_ < rows_.size() ? nextVisible(current_ + 1) : rows_.size();
+        if (n >= rows_.size()) {
+            eof_ = true;
+            return;
+        }
+        current_ = n;
+        loadRow(current_);
+        bof_ = false;
+        eof_ = false;
+        return;
+    }
+    if (eof_) return;
+    if (fetch()) {
+        bof_ = false;
+        onFirst_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Query::prior() {
+    if (!cached_) throw Error("A forward-only dataset cannot move back");
+    if (state_ != DatasetState::Browse) post();
+    std::size_t p = prevVisible(current_);
+    if (p >= rows_.size()) {
+        bof_ = true;
+        return;
+    }
+    current_ = p;
+    loadRow(current_);
+    bof_ = false;
+    eof_ = false;
+}
+
+void Query::last() {
+    if (!cached_) throw Error("A forward-only dataset cannot move to its last row");
+    if (state_ != DatasetState::Browse) post();
+    std::size_t p = prevVisible(rows_.size());
+    if (p < rows_.size()) {
+        current_ = p;
+        loadRow(current_);
+    }
+    eof_ = true;
+    bof_ = p >= rows_.size();
+}
+
+std::int64_t Query::recNo() const {
+    if (!cached_) throw Error("A forward-only dataset has no record number");
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < current_ && i < rows_.size(); ++i)
+        if (rows_[i].status != Row::Status::Deleted) ++n;
+    return n;
+}
+
+bool Query::isEmpty() const {
+    if (cached_) return nextVisible(0) >= rows_.size() && state_ != DatasetState::Insert;
+    return bof_ && eof_;
+}
+
+std::int64_t Query::recordCount() {
+    if (state_ == DatasetState::Inactive) throw Error("Cannot perform this operation on a closed dataset");
+    if (cached_) {
+        std::int64_t n = 0;
+        for (const auto& r : rows_)
+            if (r.status != Row::Status::Deleted) ++n;
+        return n;
+    }
+    return cursor_->count();
+}
+
+Field* Query::findField(std::string_view name) {
+    for (auto& f : fields_)
+        if (equalsNoCase(f->name(), name)) return f.get();
+    return nullptr;
+}
+
+Field& Query::fieldByName(std::string_view name) {
+    if (Field* f = findField(name)) return *f;
+    throw Error("Field '" + std::string(name) + "' not found");
+}
+
+Field& Query::field(std::size_t i) {
+    if (i >= fields_.size()) throw Error("Field index out of range: " + std::to_string(i));
+    return *fields_[i];
+}
+
+std::vector<std::string> Query::fieldNames() const {
+    std::vector<std::string> out;
+    for (const auto& f : fields_) out.push_back(f->name());
+    return out;
+}
+
+void Query::edit() {
+    checkEditing("edit");
+    if (state_ != DatasetState::Browse) return;
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    for (auto& f : fields_) {
+        f->old_ = f->value_;
+        f->editing_ = true;
+    }
+    state_ = DatasetState::Edit;
+}
+
+void Query::insert() {
+    checkEditing("insert into");
+    if (state_ != DatasetState::Browse) post();
+    insertAt_ = current_ < rows_.size() ? current_ : rows_.size();
+    for (auto& f : fields_) {
+        f->value_ = Variant();
+        f->old_ = Variant();
+        f->editing_ = true;
+    }
+    state_ = DatasetState::Insert;
+}
+
+void Query::append() {
+    insert();
+    insertAt_ = rows_.size();
+}
+
+void Query::post() {
+    if (state_ == DatasetState::Edit) {
+        Row& r = rows_.at(current_);
+        for (std::size_t k = 0; k < fields_.size(); ++k) r.values[k] = fields_[k]->value_;
+        if (r.status == Row::Status::Unmodified) r.status = Row::Status::Modified;
+    } else if (state_ == DatasetState::Insert) {
+        Row r;
+        for (auto& f : fields_) r.values.push_back(f->value_);
+        r.original.resize(fields_.size());
+        r.status = Row::Status::Inserted;
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(r));
+        current_ = insertAt_;
+    } else {
+        return;
+    }
+    endEdit();
+    eof_ = bof_ = false;
+}
+
+void Query::cancel() {
+    if (state_ == DatasetState::Edit) {
+        for (auto& f : fields_) f->value_ = f->old_;
+    } else if (state_ == DatasetState::Insert) {
+        loadRow(current_);
+    } else {
+        return;
+    }
+    endEdit();
+}
+
+void Query::endEdit() {
+    for (auto& f : fields_) {
+        f->editing_ = false;
+        f->old_ = Variant();
+    }
+    state_ = DatasetState::Browse;
+}
+
+void Query::deleteRecord() {
+    checkEditing("delete from");
+    if (state_ == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == DatasetState::Edit) cancel();
+    if (isEmpty()) throw Error("Cannot perform this operation on an empty dataset");
+    if (rows_[current_].status == Row::Status::Inserted) {
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+    } else {
+        rows_[current_].status = Row::Status::Deleted;
+        ++current_;
+    }
+    std::size_t n = nextVisible(current_);
+    if (n >= rows_.size()) n = prevVisible(current_);
+    current_ = n;
+    loadRow(current_);
+    eof_ = current_ >= rows_.size();
+}
+
+void Query::defineField(std::string_view name, FieldType type, std::size_t size) {
+    for (auto& d : defs_)
+        if (equalsNoCase(d.name, name)) {
+            d.type = type;
+            d.size = size;
+            return;
+        }
+    defs_.push_back(FieldDef{std::string(name), type, size});
+}
+
+void Query::setCachedUpdates(bool on) {
+    if (active() && on != cached_) throw Error("Close the dataset before changing whether it caches updates");
+    cached_ = on;
+}
+
+}  // namespace darvo::db

@@ -1,0 +1,378 @@
+#include "platform/db/sqlite/connection.h"
+
+#include <cstring>
+#include <ctime>
+#include <map>
+
+#include "platform/db/sqlite/functions.h"
+#include "platform/errors.h"
+
+namespace darvo::db::sqlite {
+namespace {
+
+std::map<sqlite3*, std::weak_ptr<Connection>>& connections() {
+    static std::map<sqlite3*, std::weak_ptr<Connection>> map;
+    return map;
+}
+
+// Handles already set up, with the state that dies with them.
+std::map<sqlite3*, HandleState*>& handleStates() {
+    static std::map<sqlite3*, HandleState*> map;
+    return map;
+}
+
+struct FunctionBox {
+    SqlFunction fn;
+};
+
+Variant argument(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return Variant(std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                        static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    case SQLITE_BLOB: {
+        auto p = static_cast<const std::uint8_t*>(sqlite3_value_blob(v));
+        return Variant(Blob(p, p + sqlite3_value_bytes(v)));
+    }
+    default: return Variant();
+    }
+}
+
+void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* box = static_cast<FunctionBox*>(sqlite3_user_data(ctx));
+    std::vector<Variant> args;
+    args.reserve(static_cast<std::size_t>(argc));
+    for (int i = 0; i < argc; ++i) args.push_back(argument(argv[i]));
+    try {
+        Variant r = box->fn(args);
+        setResult(ctx, r);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+}  // namespace
+
+void setResult(sqlite3_context* ctx, const Variant& r) {
+    switch (r.type()) {
+    case Variant::Type::Null: sqlite3_result_null(ctx); break;
+    case Variant::Type::Integer: sqlite3_result_int64(ctx, r.toInteger()); break;
+    case Variant::Type::Money: {
+        Money m = r.toMoney();
+        if (m.units() % Money::kScale == 0) sqlite3_result_int64(ctx, m.wholePart());
+        else sqlite3_result_double(ctx, m.toDouble());
+        break;
+    }
+    case Variant::Type::Double: sqlite3_result_double(ctx, r.toDouble()); break;
+    case Variant::Type::Text: sqlite3_result_text(ctx, r.text().data(), static_cast<int>(r.text().size()), SQLITE_TRANSIENT); break;
+    case Variant::Type::DateTime: {
+        std::string s = toIsoText(r.toDateTime());
+        sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Type::Blob:
+        sqlite3_result_blob(ctx, r.blob().data(), static_cast<int>(r.blob().size()), SQLITE_TRANSIENT);
+        break;
+    }
+}
+
+void createFunction(sqlite3* handle, const std::string& name, int argCount, SqlFunction fn) {
+    auto* box = new FunctionBox{std::move(fn)};
+    int rc = sqlite3_create_function_v2(handle, name.c_str(), argCount, SQLITE_UTF8, box, callFunction, nullptr,
+                                        nullptr, [](void* p) { delete static_cast<FunctionBox*>(p); });
+    if (rc != SQLITE_OK) throw Error("Cannot register the database function " + name + ": " + sqlite3_errmsg(handle));
+}
+
+Connection::Connection(sqlite3* handle) : db_(handle) {
+    auto& states = handleStates();
+    auto it = states.find(handle);
+    if (it != states.end()) {
+        state_ = it->second;
+        return;
+    }
+    state_ = new HandleState;
+    states[handle] = state_;
+    // The state goes with the handle: SQLite destroys the function's data when the handle closes.
+    registerOracleFunctions(handle, state_);
+    sqlite3_create_function_v2(handle, "darvo_handle_state", 0, SQLITE_UTF8, state_, nullptr, nullptr, nullptr,
+                               [](void* p) {
+                                   auto* s = static_cast<HandleState*>(p);
+                                   auto& map = handleStates();
+                                   for (auto i = map.begin(); i != map.end(); ++i)
+                                       if (i->second == s) {
+                                           map.erase(i);
+                                           break;
+                                       }
+                                   delete s;
+                               });
+    // Oracle compares LIKE patterns with case; DUAL is its one-row table.
+    exec("PRAGMA case_sensitive_like = ON");
+    exec("CREATE TEMP TABLE IF NOT EXISTS dual(dummy VARCHAR2(1))");
+    exec("INSERT INTO temp.dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.dual)");
+}
+
+Connection::~Connection() { clearCache(); }
+
+void Connection::clearCache() {
+    for (auto& [sql, list] : free_)
+        for (auto* s : list) sqlite3_finalize(s);
+    free_.clear();
+    for (auto& [s, sql] : busy_) sqlite3_finalize(s);
+    busy_.clear();
+}
+
+void Connection::fail(int) const { throw Error(sqlite3_errmsg(db_)); }
+
+void Connection::exec(const char* sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::string text = msg ? msg : "database error";
+        sqlite3_free(msg);
+        throw Error(text);
+    }
+}
+
+sqlite3_stmt* Connection::acquire(const std::string& sql) {
+    auto it = free_.find(sql);
+    sqlite3_stmt* stmt = nullptr;
+    if (it != free_.end() && !it->second.empty()) {
+        stmt = it->second.back();
+        it->second.pop_back();
+    } else {
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size() + 1), SQLITE_PREPARE_PERSISTENT,
+                                    &stmt, &tail);
+        if (rc != SQLITE_OK) fail(rc);
+        if (!stmt) throw Error("SQL: empty statement");
+    }
+    busy_.emplace(stmt, sql);
+    return stmt;
+}
+
+void Connection::release(sqlite3_stmt* stmt) {
+    auto it = busy_.find(stmt);
+    if (it == busy_.end()) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    auto& list = free_[it->second];
+    if (list.size() < 4) list.push_back(stmt);
+    else sqlite3_finalize(stmt);
+    busy_.erase(it);
+}
+
+std::int64_t Connection::execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits) {
+    std::int64_t changed = 0;
+    for (const Statement& st : plan.statements) {
+        switch (st.kind) {
+        case Statement::Kind::Nothing: continue;
+        case Statement::Kind::Commit:
+            if (!sqlite3_get_autocommit(db_)) exec("COMMIT");  // nothing pending: nothing to do
+            continue;
+        case Statement::Kind::Rollback:
+            if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+            continue;
+        case Statement::Kind::Sql: break;
+        }
+        // Oracle commits the open transaction before DDL.
+        if (st.ddl && oracleCommits && !sqlite3_get_autocommit(db_)) exec("COMMIT");
+        sqlite3_stmt* stmt = acquire(st.sql);
+        try {
+            bindAll(db_, stmt, values);
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE) fail(rc);
+            if (!st.returnsRows) changed += sqlite3_changes64(db_);
+        } catch (...) {
+            release(stmt);
+            throw;
+        }
+        release(stmt);
+    }
+    return changed;
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<const Variant*>& values) {
+    int n = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= n; ++i) {
+        if (static_cast<std::size_t>(i) > values.size()) break;
+        const Variant& v = *values[static_cast<std::size_t>(i - 1)];
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case Variant::Type::Null: rc = sqlite3_bind_null(stmt, i); break;
+        case Variant::Type::Integer: rc = sqlite3_bind_int64(stmt, i, v.toInteger()); break;
+        case Variant::Type::Money: {
+            Money m = v.toMoney();
+            rc = (m.units() % Money::kScale == 0) ? sqlite3_bind_int64(stmt, i, m.wholePart())
+                                                  : sqlite3_bind_double(stmt, i, m.toDouble());
+            break;
+        }
+        case Variant::Type::Double: rc = sqlite3_bind_double(stmt, i, v.toDouble()); break;
+        case Variant::Type::Text:
+            // Oracle stores empty text as Null.
+            rc = v.text().empty() ? sqlite3_bind_null(stmt, i)
+                                  : sqlite3_bind_text(stmt, i, v.text().data(), static_cast<int>(v.text().size()),
+                                                      SQLITE_TRANSIENT);
+            break;
+        case Variant::Type::DateTime: {
+            std::string s = toIsoText(v.toDateTime());
+            rc = sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Variant::Type::Blob:
+            rc = sqlite3_bind_blob(stmt, i, v.blob().data(), static_cast<int>(v.blob().size()), SQLITE_TRANSIENT);
+            break;
+        }
+        if (rc != SQLITE_OK) throw Error(sqlite3_errmsg(db));
+    }
+}
+
+namespace {
+
+std::string_view columnText(sqlite3_stmt* stmt, int i) {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))) : std::string_view();
+}
+
+Variant numberAsMoney(sqlite3_stmt* stmt, int i, int storage) {
+    if (storage == SQLITE_INTEGER) {
+        std::int64_t v = sqlite3_column_int64(stmt, i);
+        if (v > INT64_MAX / Money::kScale || v < INT64_MIN / Money::kScale) return Variant(static_cast<long long>(v));
+        return Variant(Money::fromInteger(v));
+    }
+    double d = sqlite3_column_double(stmt, i);
+    try {
+        return Variant(Money::fromDouble(d));
+    } catch (const std::exception&) {
+        return Variant(d);
+    }
+}
+
+}  // namespace
+
+Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
+    int storage = sqlite3_column_type(stmt, i);
+    if (storage == SQLITE_NULL) return Variant();
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo: return Variant(columnText(stmt, i));
+    case FieldType::Integer:
+        if (storage == SQLITE_INTEGER) return Variant(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+        if (storage == SQLITE_FLOAT) return numberAsMoney(stmt, i, storage);
+        return Variant(columnText(stmt, i));
+    case FieldType::Money:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return numberAsMoney(stmt, i, storage);
+        if (auto m = Money::parse(columnText(stmt, i))) return Variant(*m);
+        return Variant(columnText(stmt, i));
+    case FieldType::Float:
+        if (storage == SQLITE_TEXT) return Variant(columnText(stmt, i));
+        return Variant(sqlite3_column_double(stmt, i));
+    case FieldType::DateTime:
+        if (storage == SQLITE_TEXT) {
+            if (auto dt = parseIsoDateTime(columnText(stmt, i))) return Variant(*dt);
+            return Variant(columnText(stmt, i));
+        }
+        return Variant(Variant(sqlite3_column_double(stmt, i)).toDateTime());
+    case FieldType::Blob: {
+        auto p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, i));
+        return Variant(Blob(p, p + sqlite3_column_bytes(stmt, i)));
+    }
+    case FieldType::Unknown: break;
+    }
+    switch (storage) {
+    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return numberAsMoney(stmt, i, storage);
+    case SQLITE_BLOB: {
+        auto p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, i));
+        return Variant(Blob(p, p + sqlite3_column_bytes(stmt, i)));
+    }
+    default: {
+        std::string_view text = columnText(stmt, i);
+        // An expression's date comes back as its ISO text.
+        if (text.size() >= 10 && text[4] == '-' && text[7] == '-')
+            if (auto dt = parseIsoDateTime(text)) return Variant(*dt);
+        return Variant(text);
+    }
+    }
+}
+
+Cursor::Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, std::vector<const Variant*> values)
+    : conn_(std::move(conn)), plan_(std::move(plan)) {
+    values_.reserve(values.size());
+    for (auto* v : values) values_.push_back(*v);
+    stmt_ = conn_->acquire(plan_->statements.front().sql);
+    try {
+        rewind();
+    } catch (...) {
+        conn_->release(stmt_);
+        throw;
+    }
+}
+
+Cursor::~Cursor() { conn_->release(stmt_); }
+
+void Cursor::rewind() {
+    sqlite3_reset(stmt_);
+    std::vector<const Variant*> ptrs;
+    ptrs.reserve(values_.size());
+    for (auto& v : values_) ptrs.push_back(&v);
+    bindAll(conn_->handle(), stmt_, ptrs);
+}
+
+int Cursor::columnCount() const { return sqlite3_column_count(stmt_); }
+
+std::string Cursor::columnName(int i) const {
+    const char* n = sqlite3_column_name(stmt_, i);
+    return n ? n : "";
+}
+
+FieldType Cursor::columnType(int i, std::size_t* size) const {
+    *size = 0;
+    if (const char* decl = sqlite3_column_decltype(stmt_, i)) return fieldTypeOfDeclared(decl, size);
+    const auto& hints = plan_->statements.front().hints;
+    if (static_cast<std::size_t>(i) < hints.size()) return hints[static_cast<std::size_t>(i)];
+    return FieldType::Unknown;
+}
+
+bool Cursor::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    conn_->fail(rc);
+}
+
+std::int64_t Cursor::count() {
+    std::string sql = "SELECT count(*) FROM (" + plan_->statements.front().sql + ")";
+    sqlite3_stmt* s = conn_->acquire(sql);
+    std::int64_t n = 0;
+    try {
+        std::vector<const Variant*> ptrs;
+        for (auto& v : values_) ptrs.push_back(&v);
+        bindAll(conn_->handle(), s, ptrs);
+        int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW) conn_->fail(rc);
+        n = sqlite3_column_int64(s, 0);
+    } catch (...) {
+        conn_->release(s);
+        throw;
+    }
+    conn_->release(s);
+    return n;
+}
+
+std::shared_ptr<Connection> connectionFor(sqlite3* handle) {
+    auto& map = connections();
+    auto it = map.find(handle);
+    if (it != map.end())
+        if (auto c = it->second.lock()) return c;
+    auto c = std::make_shared<Connection>(handle);
+    map[handle] = c;
+    return c;
+}
+
+}  // namespace darvo::db::sqlite

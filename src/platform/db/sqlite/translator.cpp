@@ -1,0 +1,562 @@
+#include "platform/db/sqlite/translator.h"
+
+#include <unordered_map>
+
+#include "platform/db/sqlite/tokenizer.h"
+#include "platform/errors.h"
+
+namespace darvo::db::sqlite {
+namespace {
+
+using Toks = std::vector<Token>;
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+[[noreturn]] void unsupported(const std::string& construct) {
+    throw Error("The embedded database cannot run the Oracle construct: " + construct);
+}
+
+bool significant(const Token& t) {
+    return !t.removed && t.kind != TokenKind::Space && t.kind != TokenKind::Comment;
+}
+
+std::size_t nextSig(const Toks& t, std::size_t i, std::size_t end) {
+    for (std::size_t j = (i == npos ? 0 : i + 1); j < end; ++j)
+        if (significant(t[j])) return j;
+    return end;
+}
+
+std::size_t prevSig(const Toks& t, std::size_t i, std::size_t begin) {
+    while (i > begin) {
+        --i;
+        if (significant(t[i])) return i;
+    }
+    return npos;
+}
+
+bool isWord(const Token& t, std::string_view w) { return t.kind == TokenKind::Word && equalsNoCase(t.text, w); }
+bool isPunct(const Token& t, std::string_view p) { return t.kind == TokenKind::Punct && t.text == p; }
+bool isName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+
+bool at(const Toks& t, std::size_t i, std::size_t end, std::string_view word) {
+    return i < end && isWord(t[i], word);
+}
+bool atPunct(const Toks& t, std::size_t i, std::size_t end, std::string_view p) {
+    return i < end && isPunct(t[i], p);
+}
+
+std::string bareName(const Token& t) {
+    if (t.kind == TokenKind::QuotedName) return t.text.substr(1, t.text.size() - 2);
+    return t.text;
+}
+
+std::string quoted(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Index of the ')' matching the '(' at i.
+std::size_t matching(const Toks& t, std::size_t i, std::size_t end) {
+    int depth = 0;
+    for (std::size_t j = i; j < end; ++j) {
+        if (!significant(t[j]) || t[j].kind != TokenKind::Punct) continue;
+        if (t[j].text == "(") ++depth;
+        else if (t[j].text == ")" && --depth == 0) return j;
+    }
+    throw Error("SQL: unbalanced parentheses");
+}
+
+void removeRange(Toks& t, std::size_t from, std::size_t to) {  // [from, to]
+    for (std::size_t j = from; j <= to; ++j) t[j].removed = true;
+}
+
+bool isBlockBegin(const Toks& t, std::size_t i, std::size_t end) {
+    if (!isWord(t[i], "BEGIN")) return false;
+    std::size_t n = nextSig(t, i, end);
+    return !(n >= end || atPunct(t, n, end, ";") || at(t, n, end, "TRANSACTION") || at(t, n, end, "IMMEDIATE") ||
+             at(t, n, end, "DEFERRED") || at(t, n, end, "EXCLUSIVE"));
+}
+
+// Words that end a table reference, so they are never taken for its alias.
+bool endsTableRef(const Token& t) {
+    static constexpr std::string_view kWords[] = {
+        "WHERE", "SET", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "OUTER", "ON", "USING",
+        "GROUP", "ORDER", "HAVING", "UNION", "MINUS", "INTERSECT", "EXCEPT", "CONNECT", "START", "WINDOW",
+        "LIMIT", "VALUES", "SELECT", "FROM", "AND", "OR", "FOR", "RETURNING", "WITH", "INTO", "DEFAULT"};
+    if (t.kind != TokenKind::Word) return true;
+    for (auto w : kWords)
+        if (equalsNoCase(t.text, w)) return true;
+    return false;
+}
+
+enum class Clause { None, Select, From, Where, Group, Order, Set, Other };
+
+class Translator {
+public:
+    explicit Translator(Plan& plan) : plan_(plan) {}
+
+    void numberParams(Toks& t) {
+        for (auto& tk : t) {
+            if (tk.kind != TokenKind::Param) continue;
+            std::string key = upperAscii(tk.text);
+            auto it = index_.find(key);
+            std::size_t n;
+            if (it == index_.end()) {
+                plan_.params.push_back(tk.text);
+                n = plan_.params.size();
+                index_.emplace(key, n);
+            } else {
+                n = it->second;
+            }
+            tk.text = "?" + std::to_string(n);
+            tk.kind = TokenKind::Punct;
+        }
+    }
+
+    Statement statement(Toks t) {
+        Statement st;
+        std::size_t end = t.size();
+        std::size_t last = prevSig(t, end, 0);
+        if (last != npos && isPunct(t[last], ";")) t[last].removed = true;
+        checkSingle(t);
+        std::size_t f = nextSig(t, npos, end);
+        if (f >= end) {
+            st.kind = Statement::Kind::Nothing;
+            return st;
+        }
+        std::string kw = t[f].kind == TokenKind::Word ? upperAscii(t[f].text) : std::string();
+        std::size_t n = nextSig(t, f, end);
+        if (kw == "COMMIT" || kw == "ROLLBACK") {
+            if (n < end && !(isWord(t[n], "WORK") && nextSig(t, n, end) >= end))
+                unsupported(kw + " " + upperAscii(t[n].text));
+            st.kind = kw == "COMMIT" ? Statement::Kind::Commit : Statement::Kind::Rollback;
+            return st;
+        }
+        if (kw == "SET") {
+            // Roles guard the ERP's objects on the server; an embedded file has none. The statement carries a
+            // password, so it is neither kept nor echoed.
+            if (at(t, n, end, "ROLE")) {
+                st.kind = Statement::Kind::Nothing;
+                return st;
+            }
+            unsupported("SET " + (n < end ? upperAscii(t[n].text) : std::string()));
+        }
+        if (kw == "MERGE") unsupported("MERGE");
+        if (kw == "DECLARE" || (kw == "BEGIN" && isBlockBegin(t, f, end))) unsupported("nested PL/SQL block");
+        if (kw == "TRUNCATE") {
+            if (!at(t, n, end, "TABLE")) unsupported("TRUNCATE");
+            t[f].text = "DELETE";
+            t[n].text = "FROM";
+            st.ddl = true;
+        }
+        if (kw == "DELETE" && !at(t, n, end, "FROM")) t[f].after = " FROM" + t[f].after;
+        if (kw == "CREATE" || kw == "DROP" || kw == "ALTER") st.ddl = true;
+        if (kw == "SELECT" || kw == "WITH") {
+            st.returnsRows = true;
+            st.hints = selectHints(t, f, end);
+        }
+        process(t, f, end);
+        for (const auto& tk : t) {
+            st.sql += tk.before;
+            if (!tk.removed) st.sql += tk.text;
+            st.sql += tk.after;
+        }
+        return st;
+    }
+
+    void block(Toks& t, std::size_t f) {
+        plan_.block = true;
+        std::size_t end = t.size();
+        std::size_t last = prevSig(t, end, 0);
+        if (last != npos && isPunct(t[last], ";")) last = prevSig(t, last, 0);
+        if (last == npos || last <= f) unsupported("PL/SQL block without END");
+        if (!isWord(t[last], "END")) {  // END label;
+            std::size_t p = prevSig(t, last, 0);
+            if (p == npos || !isWord(t[p], "END")) unsupported("PL/SQL block without END");
+            last = p;
+        }
+        // Split the body at ';' outside parentheses and CASE ... END.
+        int depth = 0, cases = 0;
+        std::size_t start = f + 1;
+        auto flush = [&](std::size_t to) {
+            blockStatement(Toks(t.begin() + static_cast<std::ptrdiff_t>(start), t.begin() + static_cast<std::ptrdiff_t>(to)));
+            start = to + 1;
+        };
+        for (std::size_t i = f + 1; i < last; ++i) {
+            const Token& tk = t[i];
+            if (!significant(tk)) continue;
+            if (isPunct(tk, "(")) ++depth;
+            else if (isPunct(tk, ")")) --depth;
+            else if (isWord(tk, "CASE")) ++cases;
+            else if (isWord(tk, "END") && cases > 0) --cases;
+            else if (isBlockBegin(t, i, last) || isWord(tk, "DECLARE")) unsupported("nested PL/SQL block");
+            else if (isPunct(tk, ";") && depth == 0 && cases == 0) flush(i);
+        }
+        flush(last);
+    }
+
+private:
+    void checkSingle(const Toks& t) {
+        int blocks = 0, cases = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const Token& tk = t[i];
+            if (!significant(tk)) continue;
+            if (isBlockBegin(t, i, t.size())) ++blocks;
+            else if (isWord(tk, "CASE")) ++cases;
+            else if (isWord(tk, "END")) {
+                if (cases > 0) --cases;
+                else if (blocks > 0) --blocks;
+            } else if (isPunct(tk, ";") && blocks == 0) {
+                throw Error("SQL: one statement at a time (a ';' inside the text)");
+            }
+        }
+    }
+
+    void blockStatement(Toks piece) {
+        std::size_t end = piece.size();
+        std::size_t f = nextSig(piece, npos, end);
+        if (f >= end) return;
+        const Token& first = piece[f];
+        std::string kw = first.kind == TokenKind::Word ? upperAscii(first.text) : std::string();
+        static constexpr std::string_view kPlsql[] = {"IF", "ELSIF", "ELSE", "LOOP", "WHILE", "FOR", "EXCEPTION",
+                                                      "RAISE", "RETURN", "EXIT", "GOTO", "EXECUTE", "OPEN",
+                                                      "FETCH", "CLOSE", "CASE"};
+        for (auto w : kPlsql)
+            if (kw == w) unsupported("PL/SQL " + kw);
+        for (std::size_t i = f; i < end; ++i)
+            if (isPunct(piece[i], ":=")) unsupported("PL/SQL assignment (:=)");
+        if (kw == "NULL" && nextSig(piece, f, end) >= end) return;
+        static constexpr std::string_view kSql[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "COMMIT", "ROLLBACK",
+                                                    "SET", "TRUNCATE", "MERGE", "WITH", "CREATE", "DROP", "ALTER"};
+        for (auto w : kSql)
+            if (kw == w) {
+                plan_.statements.push_back(statement(std::move(piece)));
+                return;
+            }
+        // A procedure call: name[.name[.name]] [ ( arguments ) ]
+        std::size_t i = f;
+        std::string name;
+        for (;;) {
+            if (!isName(piece[i])) unsupported("PL/SQL statement " + first.text);
+            name += lowerAscii(bareName(piece[i]));
+            std::size_t dot = nextSig(piece, i, end);
+            if (dot >= end || !isPunct(piece[dot], ".")) break;
+            std::size_t part = nextSig(piece, dot, end);
+            if (part >= end) unsupported("PL/SQL statement " + first.text);
+            name += '.';
+            i = part;
+        }
+        std::size_t after = nextSig(piece, i, end);
+        if (after < end && !(isPunct(piece[after], "(") && nextSig(piece, matching(piece, after, end), end) >= end))
+            unsupported("PL/SQL statement " + first.text);
+        for (std::size_t k = f + 1; k <= i; ++k) piece[k].removed = true;
+        piece[f].kind = TokenKind::QuotedName;
+        piece[f].text = quoted(name);
+        if (after >= end) piece[f].after += "()";
+        Toks call;
+        call.push_back(Token{TokenKind::Word, "SELECT", {}, {}, false});
+        call.push_back(Token{TokenKind::Space, " ", {}, {}, false});
+        for (auto& tk : piece) call.push_back(std::move(tk));
+        plan_.statements.push_back(statement(std::move(call)));
+        plan_.statements.back().returnsRows = false;
+        plan_.statements.back().hints.clear();
+    }
+
+    static std::vector<FieldType> selectHints(const Toks& t, std::size_t f, std::size_t end) {
+        std::vector<FieldType> hints;
+        std::size_t i = f;
+        if (!isWord(t[i], "SELECT")) return hints;  // WITH ...: no hints
+        i = nextSig(t, i, end);
+        if (at(t, i, end, "DISTINCT") || at(t, i, end, "ALL") || at(t, i, end, "UNIQUE")) i = nextSig(t, i, end);
+        bool itemStart = true, concat = false;
+        FieldType hint = FieldType::Unknown;
+        int depth = 0;
+        for (; i < end; i = nextSig(t, i, end)) {
+            const Token& tk = t[i];
+            if (depth == 0 && (isWord(tk, "FROM") || isPunct(tk, ","))) {
+                hints.push_back(concat ? FieldType::String : hint);
+                if (isWord(tk, "FROM")) return hints;
+                itemStart = true;
+                concat = false;
+                hint = FieldType::Unknown;
+                continue;
+            }
+            if (isPunct(tk, "(")) ++depth;
+            if (isPunct(tk, ")")) --depth;
+            if (depth == 0 && isPunct(tk, "||")) concat = true;
+            if (itemStart) {
+                itemStart = false;
+                if (tk.kind == TokenKind::String) hint = FieldType::String;
+                if (tk.kind == TokenKind::Word) {
+                    std::string w = upperAscii(tk.text);
+                    static constexpr std::string_view kDates[] = {"SYSDATE", "TO_DATE", "ADD_MONTHS", "LAST_DAY",
+                                                                  "CURRENT_DATE", "SYSTIMESTAMP"};
+                    static constexpr std::string_view kTexts[] = {"TO_CHAR", "SUBSTR", "UPPER", "LOWER", "TRIM",
+                                                                  "LTRIM", "RTRIM", "LPAD", "RPAD", "REPLACE"};
+                    static constexpr std::string_view kInts[] = {"COUNT", "LENGTH", "ROWNUM", "INSTR"};
+                    for (auto d : kDates)
+                        if (w == d) hint = FieldType::DateTime;
+                    for (auto d : kTexts)
+                        if (w == d) hint = FieldType::String;
+                    for (auto d : kInts)
+                        if (w == d) hint = FieldType::Integer;
+                }
+            }
+        }
+        hints.push_back(concat ? FieldType::String : hint);
+        return hints;
+    }
+
+    // One level of a statement (the whole statement, or the inside of a pair of parentheses).
+    void process(Toks& t, std::size_t b, std::size_t e) {
+        Clause clause = Clause::None;
+        bool expectTable = false, compound = false, grouped = false;
+        std::size_t selectIdx = npos, orderIdx = npos;
+        std::string limit;
+        for (std::size_t i = nextSig(t, b == 0 ? npos : b - 1, e); i < e; i = nextSig(t, i, e)) {
+            Token& tk = t[i];
+            if (tk.kind == TokenKind::Punct) {
+                if (tk.text == "(") {
+                    std::size_t close = matching(t, i, e);
+                    std::size_t in = nextSig(t, i, close);
+                    if (in < close && isPunct(t[in], "+") && nextSig(t, in, close) == close)
+                        unsupported("(+) outer join");
+                    process(t, i + 1, close);
+                    i = close;
+                    expectTable = false;
+                } else if (tk.text == ")") {
+                    throw Error("SQL: unbalanced parentheses");
+                } else if (tk.text == "@") {
+                    unsupported("database link (@)");
+                } else if (tk.text == ":=") {
+                    unsupported("PL/SQL assignment (:=)");
+                } else if (tk.text == ",") {
+                    expectTable = clause == Clause::From;
+                }
+                continue;
+            }
+            if (tk.kind == TokenKind::String) {
+                if (tk.text == "''") tk.text = "NULL";  // Oracle's empty text is Null
+                continue;
+            }
+            if (!isName(tk)) continue;
+            std::size_t prev = prevSig(t, i, b);
+            std::size_t next = nextSig(t, i, e);
+            bool dotted = next < e && isPunct(t[next], ".");
+            if (tk.kind == TokenKind::Word && !dotted && !(prev != npos && isPunct(t[prev], "."))) {
+                std::string w = upperAscii(tk.text);
+                if (w == "SELECT") {
+                    clause = Clause::Select;
+                    if (selectIdx == npos) selectIdx = i;
+                    continue;
+                }
+                if (w == "FROM") { clause = Clause::From; expectTable = true; continue; }
+                if (w == "WHERE") { clause = Clause::Where; continue; }
+                if (w == "GROUP") { clause = Clause::Group; grouped = true; continue; }
+                if (w == "HAVING") { clause = Clause::Other; continue; }
+                if (w == "ORDER") { clause = Clause::Order; orderIdx = i; continue; }
+                if (w == "UNION" || w == "INTERSECT" || w == "EXCEPT" || w == "MINUS") {
+                    if (w == "MINUS") tk.text = "EXCEPT";
+                    compound = true;
+                    clause = Clause::None;
+                    continue;
+                }
+                if (w == "JOIN") { expectTable = true; continue; }
+                if (w == "ON" || w == "USING") { expectTable = false; continue; }
+                if (w == "UPDATE" || w == "DELETE") { expectTable = true; continue; }
+                if (w == "INTO" || w == "TABLE" || w == "INDEX" || w == "VIEW" || w == "REFERENCES") {
+                    expectTable = false;
+                    continue;
+                }
+                if (w == "SET") { clause = Clause::Set; expectTable = false; continue; }
+                if (w == "CONNECT" || w == "PRIOR") unsupported("CONNECT BY");
+                if (w == "START" && at(t, next, e, "WITH")) unsupported("START WITH");
+                if (w == "FOR" && at(t, next, e, "UPDATE")) unsupported("SELECT ... FOR UPDATE");
+                if (w == "RETURNING") unsupported("RETURNING");
+                if (w == "NVL" && atPunct(t, next, e, "(")) { tk.text = "coalesce"; continue; }
+                if ((w == "SYSDATE" || w == "SYSTIMESTAMP" || w == "CURRENT_DATE") && !atPunct(t, next, e, "(")) {
+                    tk.text = "sysdate()";
+                    continue;
+                }
+                if (w == "ROWNUM") {
+                    rownum(t, i, b, e, clause, limit);
+                    continue;
+                }
+                if (expectTable && clause == Clause::From) expectTable = false;  // a plain table name
+                else if (expectTable) expectTable = false;
+                continue;
+            }
+            // A name, possibly dotted.
+            std::vector<std::size_t> parts{i};
+            std::size_t j = i;
+            for (;;) {
+                std::size_t dot = nextSig(t, j, e);
+                if (dot >= e || !isPunct(t[dot], ".")) break;
+                std::size_t part = nextSig(t, dot, e);
+                if (part >= e || !isName(t[part])) break;
+                parts.push_back(part);
+                j = part;
+            }
+            std::size_t after = nextSig(t, j, e);
+            bool call = after < e && isPunct(t[after], "(");
+            auto joined = [&](std::size_t count) {
+                std::string s;
+                for (std::size_t k = 0; k < count; ++k) {
+                    if (k) s += '.';
+                    s += lowerAscii(bareName(t[parts[k]]));
+                }
+                return s;
+            };
+            auto collapse = [&](std::string text) {
+                for (std::size_t k = i + 1; k <= j; ++k) t[k].removed = true;
+                tk.text = std::move(text);
+            };
+            std::string lastPart = upperAscii(bareName(t[parts.back()]));
+            if (parts.size() >= 2 && (lastPart == "NEXTVAL" || lastPart == "CURRVAL")) {
+                collapse(lowerAscii(lastPart) + "('" + joined(parts.size() - 1) + "')");
+            } else if (parts.size() >= 2 && isErpSchema(bareName(tk))) {
+                if (parts.size() > 3) unsupported("name with more than three parts");
+                std::string bare = bareName(t[parts[1]]);
+                collapse(quoted(joined(parts.size())));
+                if (parts.size() == 3) {
+                    if (!call) tk.after += "()";  // a package function read like a column
+                } else if (!call && expectTable) {
+                    bool aliased = after < e && (isWord(t[after], "AS") || !endsTableRef(t[after]));
+                    if (!aliased) tk.after += " AS " + bare;
+                }
+            }
+            expectTable = false;
+            i = j;
+        }
+        if (!limit.empty()) {
+            if (compound) unsupported("rownum in a compound query");
+            if (grouped) unsupported("rownum with GROUP BY");
+            if (orderIdx == npos) {
+                std::size_t last = prevSig(t, e, b);
+                t[last].after += " LIMIT " + limit;
+            } else {
+                // Oracle numbers the rows before it sorts them: take the rows first, then sort.
+                t[selectIdx].before = "SELECT * FROM (" + t[selectIdx].before;
+                std::size_t beforeOrder = prevSig(t, orderIdx, b);
+                t[beforeOrder].after += " LIMIT " + limit + ")";
+                for (std::size_t k = nextSig(t, orderIdx, e); k < e; k = nextSig(t, k, e)) {
+                    std::size_t dot = nextSig(t, k, e);
+                    if (isName(t[k]) && dot < e && isPunct(t[dot], ".")) {
+                        std::size_t col = nextSig(t, dot, e);
+                        if (col < e && isName(t[col])) {
+                            removeRange(t, k, dot);
+                            k = col;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void rownum(Toks& t, std::size_t i, std::size_t b, std::size_t e, Clause clause, std::string& limit) {
+        std::size_t next = nextSig(t, i, e);
+        if (clause == Clause::Select) {
+            t[i].text = "row_number() OVER ()";
+            bool aliased = next < e && (isWord(t[next], "AS") || (t[next].kind == TokenKind::QuotedName) ||
+                                        (t[next].kind == TokenKind::Word && !isWord(t[next], "FROM")));
+            if (!aliased) t[i].after += " AS ROWNUM";
+            return;
+        }
+        if (clause != Clause::Where) unsupported("rownum outside the select list and the WHERE clause");
+        std::size_t prev = prevSig(t, i, b);
+        std::size_t op = next;
+        std::size_t value = nextSig(t, op, e);
+        std::size_t follow = nextSig(t, value, e);
+        bool prevOk = prev != npos && (isWord(t[prev], "WHERE") || isWord(t[prev], "AND"));
+        bool opOk = op < e && t[op].kind == TokenKind::Punct && (t[op].text == "<=" || t[op].text == "<" || t[op].text == "=");
+        bool valueOk = value < e && (t[value].kind == TokenKind::Number ||
+                                     (t[value].kind == TokenKind::Punct && t[value].text[0] == '?'));
+        bool followOk = follow >= e || isWord(t[follow], "AND") || isWord(t[follow], "ORDER");
+        if (!prevOk || !opOk || !valueOk || !followOk || !limit.empty())
+            unsupported("rownum condition other than \"rownum <= n\" joined by AND");
+        const std::string& v = t[value].text;
+        if (t[op].text == "<=") limit = v;
+        else if (t[op].text == "<") limit = "(" + v + ")-1";
+        else if (v == "1") limit = "1";
+        else unsupported("rownum = " + v);
+        if (isWord(t[prev], "AND")) {
+            removeRange(t, prev, value);
+        } else if (follow < e && isWord(t[follow], "AND")) {
+            removeRange(t, i, follow);
+        } else {
+            removeRange(t, prev, value);
+        }
+    }
+
+    Plan& plan_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+}  // namespace
+
+bool isErpSchema(std::string_view name) {
+    static constexpr std::string_view kSchemas[] = {"DARVO",     "DARVO_FIN", "DARVO_MAT", "DARVO_FIS",
+                                                    "DARVO_VEN", "DARVO_GER", "DARVO_COOP"};
+    for (auto s : kSchemas)
+        if (equalsNoCase(name, s)) return true;
+    return false;
+}
+
+Plan translate(std::string_view sql) {
+    Plan plan;
+    Translator tr(plan);
+    Toks t = tokenize(sql);
+    tr.numberParams(t);
+    std::size_t f = nextSig(t, npos, t.size());
+    if (f < t.size() && isWord(t[f], "DECLARE")) unsupported("PL/SQL DECLARE section");
+    if (f < t.size() && isBlockBegin(t, f, t.size())) {
+        tr.block(t, f);
+    } else {
+        plan.statements.push_back(tr.statement(std::move(t)));
+    }
+    return plan;
+}
+
+std::shared_ptr<const Plan> cachedPlan(const std::string& sql) {
+    thread_local std::unordered_map<std::string, std::shared_ptr<const Plan>> cache;
+    auto it = cache.find(sql);
+    if (it != cache.end()) return it->second;
+    auto plan = std::make_shared<const Plan>(translate(sql));
+    if (cache.size() >= 1000) cache.clear();
+    cache.emplace(sql, plan);
+    return plan;
+}
+
+std::vector<std::string> splitScript(std::string_view script) {
+    Toks t = tokenize(script);
+    std::vector<std::string> out;
+    std::string current;
+    bool hasSql = false;
+    int blocks = 0, cases = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token& tk = t[i];
+        if (significant(tk)) {
+            if (isBlockBegin(t, i, t.size())) ++blocks;
+            else if (isWord(tk, "CASE")) ++cases;
+            else if (isWord(tk, "END")) {
+                if (cases > 0) --cases;
+                else if (blocks > 0) --blocks;
+            } else if (isPunct(tk, ";") && blocks == 0) {
+                if (hasSql) out.push_back(current);
+                current.clear();
+                hasSql = false;
+                continue;
+            }
+            hasSql = true;
+        }
+        if (tk.kind == TokenKind::Param) current += ':';
+        current += tk.text;
+    }
+    if (hasSql) out.push_back(current);
+    return out;
+}
+
+}  // namespace darvo::db::sqlite

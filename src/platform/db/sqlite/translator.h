@@ -1,0 +1,48 @@
+#pragma once
+// Oracle SQL as the library writes it, turned into statements SQLite runs.
+//
+// - schema.table (darvo, darvo_fin, darvo_mat, darvo_fis, darvo_ven, darvo_ger, darvo_coop) becomes the table
+//   "schema.table" of the one SQLite file; in FROM, JOIN, UPDATE and DELETE the bare table name stays usable as
+//   an alias; name.NEXTVAL and three-part (package) names become calls of functions registered on the
+//   connection, with or without arguments;
+// - SYSDATE, NVL, MINUS, '' (Null), DELETE without FROM, TRUNCATE, rownum in the select list, "rownum <= n" in a
+//   WHERE (the limit is taken before ORDER BY, as Oracle does), COMMIT / ROLLBACK, SET ROLE (nothing to do on
+//   an embedded file) and PL/SQL blocks of plain statements and procedure calls;
+// - named parameters become numbered ones, one number per name in any case.
+// Anything else Oracle-only that the translation knows of fails with darvo::Error naming the construct.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/field.h"
+
+namespace darvo::db::sqlite {
+
+struct Statement {
+    enum class Kind { Sql, Commit, Rollback, Nothing };
+    Kind kind = Kind::Sql;
+    std::string sql;                 // SQLite text; parameter ?N is plan.params[N-1]
+    bool ddl = false;                // CREATE, DROP, ALTER: Oracle commits around them
+    bool returnsRows = false;        // a query (SELECT / WITH)
+    std::vector<FieldType> hints;    // type of each select-list item the translation knows (Unknown if not)
+};
+
+struct Plan {
+    std::vector<std::string> params;      // parameter names in order of first use, as first written
+    std::vector<Statement> statements;    // several for a PL/SQL block
+    bool block = false;
+};
+
+// Throws darvo::Error for text it cannot translate.
+Plan translate(std::string_view oracleSql);
+// The translation of a text, kept for the next time the same text comes (per thread).
+std::shared_ptr<const Plan> cachedPlan(const std::string& oracleSql);
+
+// A script's statements, split at ';' outside literals, comments, PL/SQL blocks and trigger bodies.
+std::vector<std::string> splitScript(std::string_view script);
+
+// True for the ERP schema names (any case).
+bool isErpSchema(std::string_view name);
+
+}  // namespace darvo::db::sqlite
