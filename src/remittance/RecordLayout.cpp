@@ -1,0 +1,225 @@
+#include "remittance/RecordLayout.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/Rotinas.h"
+#include "platform/errors.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
+
+namespace darvo::fin {
+namespace {
+
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::size_t charCount(std::string_view s) { return isAscii(s) ? s.size() : utf8::length(s); }
+
+std::string firstChars(std::string_view s, int n) {
+    if (n <= 0) return {};
+    if (isAscii(s)) return std::string(s.substr(0, static_cast<std::size_t>(n)));
+    return utf8::substr(s, 0, static_cast<std::size_t>(n));
+}
+
+// The file pictures upper-case a to z only: accented letters keep their case (they are folded afterwards,
+// if at all, which is why "Ração" comes out "RAcaO").
+void upperAsciiInPlace(std::string& s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+void applyOp(std::string& text, const TextOp& op) {
+    switch (op.kind) {
+    case TextOp::First:
+        if (charCount(text) > static_cast<std::size_t>(std::max(op.n, 0))) text = firstChars(text, op.n);
+        break;
+    case TextOp::Upper: upperAsciiInPlace(text); break;
+    case TextOp::Fold:
+        if (!isAscii(text) || text.find_first_of("\"'") != std::string::npos) text = RemoveAcentos(text);
+        break;
+    case TextOp::Digits: text = ApenasDigitos(text); break;
+    case TextOp::Digits15: text = NumeroZeros15(text); break;
+    case TextOp::Digits8: text = NumeroZeros8(text); break;
+    case TextOp::Trim: text = TiraEspacos(text); break;
+    case TextOp::Char:
+        text = op.n >= 1 ? utf8::substr(text, static_cast<std::size_t>(op.n - 1), 1) : std::string();
+        break;
+    }
+}
+
+const char* pictureName(Picture p) {
+    switch (p) {
+    case Picture::N: return "N";
+    case Picture::X: return "X";
+    case Picture::Amount: return "amount";
+    case Picture::Blanks: return "blanks";
+    }
+    return "?";
+}
+
+void checkRange(const RecordShape& r, const std::string& where, std::vector<std::string>& faults) {
+    const std::string at = where.empty() ? r.name : where + " / " + r.name;
+    if (r.to < r.from) faults.push_back(at + ": empty range " + std::to_string(r.from) + "-" + std::to_string(r.to));
+    int next = r.from;
+    for (const FieldShape& f : r.fields) {
+        const std::string fname = at + " / " + f.name + " (" + std::to_string(f.from) + "-" + std::to_string(f.to) + ")";
+        if (f.to < f.from) faults.push_back(fname + ": ends before it starts");
+        if (f.from < next) faults.push_back(fname + ": overlaps the field before it (next free position " +
+                                            std::to_string(next) + ")");
+        else if (f.from > next) faults.push_back(fname + ": gap from position " + std::to_string(next));
+        if (f.picture == Picture::Amount && !f.ops.empty() && f.variants.empty())
+            faults.push_back(fname + ": an amount takes no text operations");
+        for (const RecordShape& v : f.variants) {
+            if (v.from != f.from || v.to != f.to)
+                faults.push_back(fname + ": variant " + v.name + " spans " + std::to_string(v.from) + "-" +
+                                 std::to_string(v.to));
+            checkRange(v, at, faults);
+        }
+        next = std::max(next, f.to + 1);
+    }
+    if (next <= r.to) faults.push_back(at + ": positions " + std::to_string(next) + "-" + std::to_string(r.to) +
+                                       " not covered");
+    if (next > r.to + 1) faults.push_back(at + ": fields run to position " + std::to_string(next - 1) +
+                                          ", past the end " + std::to_string(r.to));
+}
+
+void explainInto(std::string_view line, const RecordShape& record, std::vector<ExplainedField>& out) {
+    for (const FieldShape& f : record.fields) {
+        if (!f.variants.empty() && f.variantOfLine) {
+            std::size_t v = f.variantOfLine(line);
+            if (v < f.variants.size()) {
+                explainInto(line, f.variants[v], out);
+                continue;
+            }
+        }
+        ExplainedField e;
+        e.name = f.name;
+        e.from = f.from;
+        e.to = f.to;
+        e.picture = f.variants.empty() ? describePicture(f.picture, f.ops) : "block";
+        e.text = utf8::substr(line, static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width()));
+        out.push_back(std::move(e));
+    }
+}
+
+}  // namespace
+
+std::string CompletaZeros(std::string_view texto, int tamanho) {
+    std::string out;
+    const std::size_t len = charCount(texto);
+    if (tamanho > 0 && len < static_cast<std::size_t>(tamanho)) out.assign(static_cast<std::size_t>(tamanho) - len, '0');
+    out.append(texto);
+    return out;
+}
+
+std::string CompletaEspacos(std::string_view texto, int tamanho) {
+    std::string out(texto);
+    const std::size_t len = charCount(texto);
+    if (tamanho > 0 && len < static_cast<std::size_t>(tamanho)) out.append(static_cast<std::size_t>(tamanho) - len, ' ');
+    return out;
+}
+
+namespace detail {
+
+void appendField(std::string& line, std::string_view name, int width, Picture picture,
+                 const std::vector<TextOp>& ops, const FieldValue& value) {
+    if (picture == Picture::Blanks) {
+        line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
+        return;
+    }
+    if (picture == Picture::Amount) {
+        if (!value.isAmount())
+            throw Error("Campo " + std::string(name) + ": o valor de um campo de montante deve ser um montante.");
+        line += CompletaZeros(std::to_string(value.amount().cents()), width);
+        return;
+    }
+    if (value.isAmount())
+        throw Error("Campo " + std::string(name) + ": um montante só se escreve em campo de montante.");
+    if (ops.empty()) {
+        line += picture == Picture::N ? CompletaZeros(value.text(), width) : CompletaEspacos(value.text(), width);
+        return;
+    }
+    std::string text = value.text();
+    for (const TextOp& op : ops) applyOp(text, op);
+    // Folding after the fill gives the same text as before it: it maps each character to one, and a blank to a
+    // blank; so "filled, then folded" is written as the operations followed by the fill.
+    line += picture == Picture::N ? CompletaZeros(text, width) : CompletaEspacos(text, width);
+}
+
+}  // namespace detail
+
+std::string describePicture(Picture picture, const std::vector<TextOp>& ops) {
+    std::string s = pictureName(picture);
+    for (const TextOp& op : ops) {
+        switch (op.kind) {
+        case TextOp::First: s += " first " + std::to_string(op.n); break;
+        case TextOp::Upper: s += " upper"; break;
+        case TextOp::Fold: s += " folded"; break;
+        case TextOp::Digits: s += " digits"; break;
+        case TextOp::Digits15: s += " digits15"; break;
+        case TextOp::Digits8: s += " digits8"; break;
+        case TextOp::Trim: s += " trimmed"; break;
+        case TextOp::Char: s += " char " + std::to_string(op.n); break;
+        }
+    }
+    return s;
+}
+
+std::vector<std::string> checkCoverage(const RecordShape& record) {
+    std::vector<std::string> faults;
+    checkRange(record, "", faults);
+    return faults;
+}
+
+std::vector<ExplainedField> explain(std::string_view line, const RecordShape& record) {
+    std::vector<ExplainedField> out;
+    explainInto(line, record, out);
+    return out;
+}
+
+std::string explainText(std::string_view line, const RecordShape& record) {
+    std::string out = record.name + " (" + std::to_string(record.width()) + ")";
+    const std::size_t len = utf8::length(line);
+    if (len != static_cast<std::size_t>(record.width()))
+        out += "  -- the line has " + std::to_string(len) + " characters";
+    out += '\n';
+    char pos[32];
+    for (const ExplainedField& f : explain(line, record)) {
+        std::snprintf(pos, sizeof pos, "  %03d-%03d  ", f.from, f.to);
+        out += pos;
+        out += CompletaEspacos(f.picture, 24);
+        out += "  ";
+        out += CompletaEspacos(f.name, 32);
+        out += "  [" + f.text + "]\n";
+    }
+    if (len > static_cast<std::size_t>(record.width()))
+        out += "  beyond " + std::to_string(record.width()) + ": [" +
+               utf8::substr(line, static_cast<std::size_t>(record.width())) + "]\n";
+    return out;
+}
+
+std::string explainFile(std::string_view bytes, const LayoutRecords& layout) {
+    const std::vector<RecordShape> records = layout.records();
+    std::string out;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        const std::string line = cp1252::toUtf8(raw);
+        ++number;
+        out += "line " + std::to_string(number) + ": ";
+        const RecordShape* record = layout.recordOfLine(records, line);
+        if (record)
+            out += explainText(line, *record);
+        else
+            out += "unknown record [" + line + "]\n";
+    }
+    return out;
+}
+
+}  // namespace darvo::fin

@@ -1,0 +1,235 @@
+#pragma once
+// One way to declare the records of a bank file. A record is a table of fields, each with its from-to positions,
+// its picture and its value, written in the order of the bank's layout tables. From that one declaration:
+//  - the writer builds a line: each field is formatted to its width; a value longer than its field is written
+//    whole and pushes the rest of the record, so the file check reports the line instead of the writer hiding it;
+//  - explain() splits a written line field by field (name, positions, picture, text), for dumps and debugging;
+//  - checkCoverage() proves that the fields cover the record's width exactly once.
+// A field whose layout depends on the item (an account block, a modality's complementary information) is a
+// block: several variants over the same positions and a rule that picks one.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/values/money.h"
+
+namespace darvo::fin {
+
+// The filling of a field to its width, applied after its text operations.
+enum class Picture : std::uint8_t {
+    N,       // "0" on the left (CompletaZeros)
+    X,       // blanks on the right (CompletaEspacos)
+    Amount,  // an amount in whole cents, rounded half away from zero, then as N
+    Blanks,  // the field's width in blanks; the field has no value
+};
+
+// A text operation on a field's value before the filling; a field lists them in the order its layout gives.
+struct TextOp {
+    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Trim, Char };
+    Kind kind;
+    int n = 0;
+};
+
+// The operations by the names the layout tables use. Layout sources say `using namespace darvo::fin::pictures;`.
+namespace pictures {
+inline constexpr Picture N = Picture::N;
+inline constexpr Picture X = Picture::X;
+inline constexpr Picture Amount = Picture::Amount;
+inline constexpr Picture Blanks = Picture::Blanks;
+inline constexpr TextOp first(int n) { return {TextOp::First, n}; }   // cut to the first n characters
+inline constexpr TextOp charAt(int position) { return {TextOp::Char, position}; }  // one character, from 1
+inline constexpr TextOp upper{TextOp::Upper};        // a to z only
+inline constexpr TextOp folded{TextOp::Fold};        // RemoveAcentos
+inline constexpr TextOp digits{TextOp::Digits};      // ApenasDigitos
+inline constexpr TextOp digits15{TextOp::Digits15};  // NumeroZeros15
+inline constexpr TextOp digits8{TextOp::Digits8};    // NumeroZeros8
+inline constexpr TextOp trimmed{TextOp::Trim};       // TiraEspacos
+}  // namespace pictures
+
+// The value a field is given: a text (UTF-8), an amount, or a whole number (written as its decimal text).
+class FieldValue {
+public:
+    FieldValue() = default;
+    FieldValue(std::string text) : text_(std::move(text)) {}
+    FieldValue(std::string_view text) : text_(text) {}
+    FieldValue(const char* text) : text_(text) {}
+    FieldValue(Money amount) : amount_(amount), isAmount_(true) {}
+    FieldValue(std::int64_t number) : text_(std::to_string(number)) {}
+    FieldValue(int number) : text_(std::to_string(number)) {}
+
+    bool isAmount() const { return isAmount_; }
+    const std::string& text() const { return text_; }
+    Money amount() const { return amount_; }
+
+private:
+    std::string text_;
+    Money amount_;
+    bool isAmount_ = false;
+};
+
+// The fill routines of the N and X pictures. They never cut: a longer text comes back whole. Widths count
+// characters, not bytes.
+std::string CompletaZeros(std::string_view texto, int tamanho);
+std::string CompletaEspacos(std::string_view texto, int tamanho);
+
+// ---- The shape of a record: names, positions and pictures, without values (explain, coverage, dumps). ----
+
+struct RecordShape;
+
+struct FieldShape {
+    std::string name;
+    int from = 0;
+    int to = 0;
+    Picture picture = Picture::X;
+    std::vector<TextOp> ops;
+    // A block: the variants that may fill these positions, and the rule that tells from a written line which one
+    // did (none: the block is explained as one field).
+    std::vector<RecordShape> variants;
+    std::function<std::size_t(std::string_view line)> variantOfLine;
+    int width() const { return to - from + 1; }
+};
+
+struct RecordShape {
+    std::string name;
+    int from = 1;
+    int to = 0;
+    std::vector<FieldShape> fields;
+    int width() const { return to - from + 1; }
+};
+
+// Each gap, overlap, disorder or misfit of a record's fields (blocks' variants included), as readable text;
+// empty when the fields cover positions from..to exactly once, in order.
+std::vector<std::string> checkCoverage(const RecordShape& record);
+
+// One field of a written line.
+struct ExplainedField {
+    std::string name;
+    int from = 0;
+    int to = 0;
+    std::string picture;  // "N", "X", "amount", "blanks", with its operations ("X first 40 upper folded")
+    std::string text;     // the characters at the declared positions (shorter when the line is)
+};
+
+// Splits a line (UTF-8, one character per position) by the declared positions; a block is replaced by the
+// fields of the variant its rule picks. Also the reader of a line's fields.
+std::vector<ExplainedField> explain(std::string_view line, const RecordShape& record);
+// The same as text: one field a row ("  099-103  N         codigo_agencia  [00123]"), headed by the record's name,
+// with a remark when the line's length is not the record's.
+std::string explainText(std::string_view line, const RecordShape& record);
+
+// Text of a picture with its operations, as explain() shows it.
+std::string describePicture(Picture picture, const std::vector<TextOp>& ops);
+
+namespace detail {
+// Formats one value by its operations and picture and appends it to the line.
+void appendField(std::string& line, std::string_view name, int width, Picture picture,
+                 const std::vector<TextOp>& ops, const FieldValue& value);
+}  // namespace detail
+
+// ---- Declarations with values, for a layout's own context type (what a record reads its values from). ----
+
+template <class Ctx>
+using ValueOf = std::function<FieldValue(const Ctx&)>;
+
+template <class Ctx>
+struct Block;
+
+template <class Ctx>
+struct Field {
+    // A field with a value.
+    Field(int from_, int to_, std::string name_, Picture picture_, ValueOf<Ctx> value_)
+        : name(std::move(name_)), from(from_), to(to_), picture(picture_), value(std::move(value_)) {}
+    Field(int from_, int to_, std::string name_, Picture picture_, std::initializer_list<TextOp> ops_,
+          ValueOf<Ctx> value_)
+        : name(std::move(name_)), from(from_), to(to_), picture(picture_), ops(ops_), value(std::move(value_)) {}
+    // A constant ("0", "20", "00298").
+    Field(int from_, int to_, std::string name_, Picture picture_, const char* constant)
+        : name(std::move(name_)), from(from_), to(to_), picture(picture_),
+          value([text = std::string(constant)](const Ctx&) { return FieldValue(text); }) {}
+    // Blanks.
+    Field(int from_, int to_, Picture blanks)
+        : name("brancos"), from(from_), to(to_), picture(blanks) {}
+    // A block over positions from..to.
+    Field(int from_, int to_, std::string name_, const Block<Ctx>& block_)
+        : name(std::move(name_)), from(from_), to(to_), block(&block_) {}
+
+    std::string name;
+    int from;
+    int to;
+    Picture picture = Picture::X;
+    std::vector<TextOp> ops;
+    ValueOf<Ctx> value;
+    const Block<Ctx>* block = nullptr;
+};
+
+template <class Ctx>
+struct Record {
+    std::string name;
+    int from = 1;  // a record starts at 1; a block's variant at the block's first position
+    int to = 0;
+    std::vector<Field<Ctx>> fields;
+
+    int width() const { return to - from + 1; }
+
+    // Appends the record's text (without line end) to `line`.
+    void append(const Ctx& ctx, std::string& line) const {
+        for (const Field<Ctx>& f : fields) {
+            if (f.block) {
+                f.block->variants.at(f.block->choose(ctx)).append(ctx, line);
+            } else if (f.picture == Picture::Blanks) {
+                line.append(static_cast<std::size_t>(f.to - f.from + 1), ' ');
+            } else {
+                detail::appendField(line, f.name, f.to - f.from + 1, f.picture, f.ops,
+                                    f.value ? f.value(ctx) : FieldValue());
+            }
+        }
+    }
+    std::string write(const Ctx& ctx) const {
+        std::string line;
+        line.reserve(static_cast<std::size_t>(width()) + 8);
+        append(ctx, line);
+        return line;
+    }
+
+    RecordShape shape() const;
+};
+
+template <class Ctx>
+struct Block {
+    std::vector<Record<Ctx>> variants;
+    std::function<std::size_t(const Ctx&)> choose;                 // index into variants
+    std::function<std::size_t(std::string_view line)> chooseForLine;  // the same choice, read from a written line
+};
+
+template <class Ctx>
+RecordShape Record<Ctx>::shape() const {
+    RecordShape s{name, from, to, {}};
+    for (const Field<Ctx>& f : fields) {
+        FieldShape fs{f.name, f.from, f.to, f.picture, f.ops, {}, {}};
+        if (f.block) {
+            for (const Record<Ctx>& v : f.block->variants) fs.variants.push_back(v.shape());
+            fs.variantOfLine = f.block->chooseForLine;
+        }
+        s.fields.push_back(std::move(fs));
+    }
+    return s;
+}
+
+// The records of one bank layout, for the tests that run over every layout and for dumps.
+struct LayoutRecords {
+    std::string name;  // the export's suffix: "bradesco", "itau", ...
+    std::vector<RecordShape> (*records)();
+    // The record a written line is (by its record type), or nullptr.
+    const RecordShape* (*recordOfLine)(const std::vector<RecordShape>& records, std::string_view line);
+};
+// Every registered layout.
+const std::vector<LayoutRecords>& remittanceLayouts();
+// A whole file (Windows-1252 bytes, CR LF or LF lines) explained record by record; lines of no known record are
+// shown as they are.
+std::string explainFile(std::string_view bytes, const LayoutRecords& layout);
+
+}  // namespace darvo::fin

@@ -1,0 +1,151 @@
+// The record declarations: pictures, the writer, explain, and the coverage of every registered layout.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/errors.h"
+#include "remittance/RecordLayout.h"
+
+namespace darvo::fin {
+namespace {
+
+using namespace darvo::fin::pictures;
+
+struct Ctx {
+    std::string text;
+    Money amount;
+    int variant = 0;
+};
+using R = Record<Ctx>;
+using F = Field<Ctx>;
+
+ValueOf<Ctx> text() {
+    return [](const Ctx& c) { return FieldValue(c.text); };
+}
+
+// One field of the given width and picture, written with the given value.
+std::string one(int width, Picture picture, std::initializer_list<TextOp> ops, FieldValue value) {
+    R r{"r", 1, width, {F(1, width, "f", picture, ops, [value](const Ctx&) { return value; })}};
+    return r.write(Ctx{});
+}
+
+TEST(RecordPictures, EachPictureAndOperationInTheOrderGiven) {
+    struct Case {
+        const char* name;
+        int width;
+        Picture picture;
+        std::initializer_list<TextOp> ops;
+        FieldValue value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"N fills zeros on the left", 5, N, {}, "42", "00042"},
+        {"X fills blanks on the right", 5, X, {}, "ab", "ab   "},
+        {"N of an empty value is all zeros", 3, N, {}, "", "000"},
+        {"X of an empty value is all blanks", 3, X, {}, "", "   "},
+        {"N never cuts", 3, N, {}, "12345", "12345"},
+        {"X never cuts", 3, X, {}, "abcdef", "abcdef"},
+        {"first n cuts before filling", 5, X, {first(3)}, "abcdef", "abc  "},
+        {"upper touches a to z only, folding after it", 40, X, {first(40), upper, folded},
+         "Indústria Ração", "INDuSTRIA RAcaO                         "},
+        {"folding before upper-casing", 20, X, {folded, first(20), upper}, "Indústria Ração", "INDUSTRIA RACAO     "},
+        {"folding turns quotes into blanks", 6, X, {folded}, "a\"b'c", "a b c "},
+        {"widths count characters, not bytes", 6, X, {}, "ção", "ção   "},
+        {"digits", 6, N, {digits}, "12.345-6", "123456"},
+        {"digits 15", 15, N, {digits15}, "12.345.678/0001-90", "012345678000190"},
+        {"digits 15 of no digits", 15, N, {digits15}, "", "000000000000000"},
+        {"digits 8 then first 8 cuts a longer postal code", 8, N, {digits8, first(8)}, "123456789", "12345678"},
+        {"trimmed", 6, X, {trimmed}, "  ab  ", "ab    "},
+        {"trimmed then first 2", 2, X, {trimmed, first(2)}, " 123", "12"},
+        {"one character", 1, X, {charAt(1)}, "xyz", "x"},
+        {"one character of an empty value", 1, X, {charAt(1)}, "", " "},
+        {"amount in whole cents", 10, Amount, {}, Money::parse("1234.5").value(), "0000123450"},
+        {"amount rounds half away from zero", 5, Amount, {}, Money::parse("0.005").value(), "00001"},
+        {"amount of zero", 4, Amount, {}, Money(), "0000"},
+        {"an integer value", 6, N, {}, std::int64_t{2}, "000002"},
+        {"blanks", 4, Blanks, {}, "ignored", "    "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(one(c.width, c.picture, c.ops, c.value), c.expected) << c.name;
+}
+
+TEST(RecordPictures, AmountAndTextAreNotMixedUp) {
+    EXPECT_THROW(one(5, Amount, {}, "12"), Error);
+    EXPECT_THROW(one(5, N, {}, Money::fromInteger(1)), Error);
+}
+
+TEST(RecordPictures, FillsNeverCut) {
+    EXPECT_EQ(CompletaZeros("7", 3), "007");
+    EXPECT_EQ(CompletaZeros("1234", 3), "1234");
+    EXPECT_EQ(CompletaEspacos("é", 3), "é  ");
+    EXPECT_EQ(CompletaEspacos("abcd", 3), "abcd");
+    EXPECT_EQ(CompletaZeros("", 0), "");
+}
+
+TEST(RecordWriter, AnOverLongValuePushesTheRestAndExplainShowsTheShift) {
+    R r{"r", 1, 10, {
+        F(1, 1, "kind", N, "1"),
+        F(2, 5, "name", X, text()),
+        F(6, 10, "amount", Amount, [](const Ctx& c) { return FieldValue(c.amount); }),
+    }};
+    Ctx ok{"ab", Money::fromCents(123)};
+    EXPECT_EQ(r.write(ok), "1ab  00123");
+    Ctx longer{"abcdef", Money::fromCents(123)};
+    const std::string line = r.write(longer);
+    EXPECT_EQ(line, "1abcdef00123");
+    const auto fields = explain(line, r.shape());
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[1].text, "abcd");
+    EXPECT_EQ(fields[2].text, "ef001");  // the shift is visible where the amount should be
+    EXPECT_NE(explainText(line, r.shape()).find("the line has 12 characters"), std::string::npos);
+}
+
+TEST(RecordWriter, BlocksPickTheirVariantForWritingAndForExplaining) {
+    static const Block<Ctx> block{
+        {R{"digits", 2, 4, {F(2, 4, "number", N, text())}},
+         R{"letters", 2, 4, {F(2, 3, "code", X, text()), F(4, 4, Blanks)}}},
+        [](const Ctx& c) -> std::size_t { return static_cast<std::size_t>(c.variant); },
+        [](std::string_view line) -> std::size_t { return line[0] == 'L' ? 1 : 0; }};
+    R r{"r", 1, 5, {
+        F(1, 1, "kind", X, [](const Ctx& c) { return FieldValue(c.variant ? "L" : "D"); }),
+        F(2, 4, "body", block),
+        F(5, 5, "end", X, "."),
+    }};
+    EXPECT_EQ(r.write(Ctx{"7", {}, 0}), "D007.");
+    EXPECT_EQ(r.write(Ctx{"ab", {}, 1}), "Lab .");
+
+    const auto digitsLine = explain("D007.", r.shape());
+    ASSERT_EQ(digitsLine.size(), 3u);
+    EXPECT_EQ(digitsLine[1].name, "number");
+    EXPECT_EQ(digitsLine[1].text, "007");
+    const auto lettersLine = explain("Lab .", r.shape());
+    ASSERT_EQ(lettersLine.size(), 4u);
+    EXPECT_EQ(lettersLine[1].name, "code");
+    EXPECT_EQ(lettersLine[1].picture, "X");
+    EXPECT_EQ(lettersLine[2].name, "brancos");
+
+    EXPECT_TRUE(checkCoverage(r.shape()).empty());
+}
+
+TEST(RecordCoverage, FindsGapsOverlapsAndMisfitVariants) {
+    RecordShape gap{"gap", 1, 10, {{"a", 1, 3}, {"b", 5, 10}}};
+    RecordShape overlap{"overlap", 1, 10, {{"a", 1, 5}, {"b", 5, 10}}};
+    RecordShape shortOne{"short", 1, 10, {{"a", 1, 9}}};
+    RecordShape longOne{"long", 1, 10, {{"a", 1, 11}}};
+    RecordShape good{"good", 1, 10, {{"a", 1, 4}, {"b", 5, 10}}};
+    FieldShape block{"block", 5, 10};
+    block.variants.push_back(RecordShape{"v1", 5, 10, {{"x", 5, 10}}});
+    block.variants.push_back(RecordShape{"v2", 5, 10, {{"x", 5, 8}}});
+    RecordShape badVariant{"variant", 1, 10, {{"a", 1, 4}, block}};
+
+    EXPECT_EQ(checkCoverage(gap).size(), 1u);
+    EXPECT_EQ(checkCoverage(overlap).size(), 1u);
+    EXPECT_EQ(checkCoverage(shortOne).size(), 1u);
+    EXPECT_EQ(checkCoverage(longOne).size(), 1u);
+    EXPECT_TRUE(checkCoverage(good).empty());
+    const auto faults = checkCoverage(badVariant);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("v2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace darvo::fin
