@@ -96,7 +96,8 @@ Connection::Connection(sqlite3* handle) : db_(handle) {
     states[handle] = state_;
     // The state goes with the handle: SQLite destroys the function's data when the handle closes.
     registerOracleFunctions(handle, state_);
-    sqlite3_create_function_v2(handle, "darvo_handle_state", 0, SQLITE_UTF8, state_, nullptr, nullptr, nullptr,
+    sqlite3_create_function_v2(handle, "darvo_handle_state", 0, SQLITE_UTF8, state_,
+                               [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }, nullptr, nullptr,
                                [](void* p) {
                                    auto* s = static_cast<HandleState*>(p);
                                    auto& map = handleStates();
@@ -187,7 +188,7 @@ std::int64_t Connection::execute(const Plan& plan, const std::vector<const Varia
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             }
             if (rc != SQLITE_DONE) fail(rc);
-            if (!st.returnsRows) changed += sqlite3_changes64(db_);
+            if (st.countsChanges) changed += sqlite3_changes64(db_);
         } catch (...) {
             release(stmt);
             throw;

@@ -154,6 +154,7 @@ public:
         }
         if (kw == "DELETE" && !at(t, n, end, "FROM")) t[f].after = " FROM" + t[f].after;
         if (kw == "CREATE" || kw == "DROP" || kw == "ALTER") st.ddl = true;
+        st.countsChanges = kw == "INSERT" || kw == "UPDATE" || kw == "DELETE";
         if (kw == "SELECT" || kw == "WITH") {
             st.returnsRows = true;
             st.hints = selectHints(t, f, end);

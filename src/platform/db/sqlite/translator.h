@@ -25,6 +25,7 @@ struct Statement {
     std::string sql;                 // SQLite text; parameter ?N is plan.params[N-1]
     bool ddl = false;                // CREATE, DROP, ALTER: Oracle commits around them
     bool returnsRows = false;        // a query (SELECT / WITH)
+    bool countsChanges = false;      // INSERT, UPDATE, DELETE: rows changed count
     std::vector<FieldType> hints;    // type of each select-list item the translation knows (Unknown if not)
 };
 

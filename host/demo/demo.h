@@ -1,0 +1,21 @@
+#pragma once
+// The demo database: the ERP's schemas and seed data in one SQLite file, and the ERP's packages, functions and
+// sequences as code registered on a connection (they belong to the database, never to the library).
+#include <string>
+
+#include "platform/db/database.h"
+
+namespace darvo::demo {
+
+// Registers the packages, functions and sequences on the database's (open) connection. Whoever opens a
+// connection to a demo database calls this once.
+void registerModule(db::Database& database);
+
+// Creates a fresh demo database at path (an existing file is replaced): runs every seed file of
+// host/demo/seed/ in name order, each in one transaction.
+void createDemoDatabase(const std::string& path);
+
+// Per-area parts of the module, called by registerModule in this order. A new area adds its function here.
+void registerCorePackages(db::Database& database);
+
+}  // namespace darvo::demo
