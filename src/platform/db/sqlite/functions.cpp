@@ -364,6 +364,27 @@ void registerOracleFunctions(sqlite3* db, HandleState* state) {
         return i < a.size() ? a[i] : Variant();
     });
     add(db, "nvl2", 3, [](Args a) { return a[0].isNull() ? a[2] : a[1]; });
+    // Oracle's REPLACE: a Null (or '') replacement removes the searched text; a Null searched text changes nothing.
+    add(db, "replace", -1, [](Args a) -> Variant {
+        if (a.size() < 2 || a.size() > 3) throw Error("REPLACE takes two or three arguments");
+        if (a[0].isNull()) return Variant();
+        std::string text = a[0].toString();
+        if (a[1].isNull()) return Variant(text);
+        const std::string searched = a[1].toString();
+        const std::string by = a.size() > 2 && !a[2].isNull() ? a[2].toString() : std::string();
+        if (searched.empty()) return Variant(text);
+        std::string out;
+        for (std::size_t at = 0;;) {
+            std::size_t hit = text.find(searched, at);
+            if (hit == std::string::npos) {
+                out.append(text, at, std::string::npos);
+                break;
+            }
+            out.append(text, at, hit - at).append(by);
+            at = hit + searched.size();
+        }
+        return out.empty() ? Variant() : Variant(out);
+    });
     add(db, "substr", 2, oracleSubstr);
     add(db, "substr", 3, oracleSubstr);
     add(db, "lpad", -1, [](Args a) { return a.size() < 2 ? throw Error("LPAD takes two or three arguments"), Variant() : pad(a, true); });
