@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include <QCoreApplication>
+#include <QString>
 
 #include "platform/db/identifiers.h"
 #include "platform/errors.h"
-#include "platform/text/ascii.h"
 
 namespace darvo::fin {
 
@@ -142,7 +142,8 @@ std::string NomeEmpresa(std::int64_t codigo) {
     q.paramByName("empresa").asInteger(codigo);
     q.open();
     if (q.eof()) return {};
-    return ascii::upper(q.fieldByName("NOME").asString());
+    // Shown in headers and titles: accented letters are upper-cased too.
+    return QString::fromStdString(q.fieldByName("NOME").asString()).toUpper().toStdString();
 }
 
 std::optional<QImage> LogotipoEmpresa() {

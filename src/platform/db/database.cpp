@@ -18,7 +18,14 @@ std::vector<Database*>& registry() {
     return list;
 }
 
+std::function<void(Database&)>& connectionSetup() {
+    static std::function<void(Database&)> setup;
+    return setup;
+}
+
 }  // namespace
+
+void Database::setConnectionSetup(std::function<void(Database&)> setup) { connectionSetup() = std::move(setup); }
 
 Database::Database() = default;
 
@@ -56,9 +63,10 @@ void Database::open(const std::string& path) {
     }
     sqlite3_busy_timeout(h, 5000);
     attach(h, true);
-    if (afterConnect) {
+    if (connectionSetup() || afterConnect) {
         try {
-            afterConnect(*this);
+            if (connectionSetup()) connectionSetup()(*this);
+            if (afterConnect) afterConnect(*this);
         } catch (...) {
             detach();
             throw;

@@ -46,6 +46,9 @@ public:
 
     // Runs right after open() connects (never on adopt()).
     std::function<void(Database&)> afterConnect;
+    // Runs on every connection open() makes, before afterConnect: installs what the database itself provides
+    // (on the embedded database, the ERP's packages and sequences). Set once per process.
+    static void setConnectionSetup(std::function<void(Database&)> setup);
 
     // Opens (creating if needed) an SQLite file as a connection of our own, then runs afterConnect.
     void open(const std::string& path);

@@ -288,6 +288,11 @@ private:
             if (isPunct(tk, "(")) ++depth;
             if (isPunct(tk, ")")) --depth;
             if (depth == 0 && isPunct(tk, "||")) concat = true;
+            if (isPunct(tk, "*") && depth == 0) {
+                std::size_t n = nextSig(t, i, end);
+                if (n >= end || isWord(t[n], "FROM") || isPunct(t[n], ","))
+                    return hints;  // "*" or "t.*": the columns after it are not known here
+            }
             if (itemStart) {
                 itemStart = false;
                 if (tk.kind == TokenKind::String) hint = FieldType::String;
@@ -340,7 +345,8 @@ private:
                 continue;
             }
             if (tk.kind == TokenKind::String) {
-                if (tk.text == "''") tk.text = "NULL";  // Oracle's empty text is Null
+                bool blobLiteral = i > 0 && isWord(t[i - 1], "X");
+                if (tk.text == "''" && !blobLiteral) tk.text = "NULL";  // Oracle's empty text is Null
                 continue;
             }
             if (!isName(tk)) continue;
@@ -439,10 +445,11 @@ private:
                 std::size_t last = prevSig(t, e, b);
                 t[last].after += " LIMIT " + limit;
             } else {
-                // Oracle numbers the rows before it sorts them: take the rows first, then sort.
-                t[selectIdx].before = "SELECT * FROM (" + t[selectIdx].before;
+                // Oracle numbers the rows before it sorts them: take the rows first, then sort. The rows are
+                // materialized so the engine cannot move the sort inside the limit.
+                t[selectIdx].before = "SELECT * FROM (WITH oracle_rownum AS MATERIALIZED (" + t[selectIdx].before;
                 std::size_t beforeOrder = prevSig(t, orderIdx, b);
-                t[beforeOrder].after += " LIMIT " + limit + ")";
+                t[beforeOrder].after += " LIMIT " + limit + ") SELECT * FROM oracle_rownum)";
                 for (std::size_t k = nextSig(t, orderIdx, e); k < e; k = nextSig(t, k, e)) {
                     std::size_t dot = nextSig(t, k, e);
                     if (isName(t[k]) && dot < e && isPunct(t[dot], ".")) {
@@ -526,6 +533,10 @@ std::shared_ptr<const Plan> cachedPlan(const std::string& sql) {
     auto it = cache.find(sql);
     if (it != cache.end()) return it->second;
     auto plan = std::make_shared<const Plan>(translate(sql));
+    // Statements with nothing to run (SET ROLE) are not kept: their text may carry a password.
+    bool runs = false;
+    for (const auto& st : plan->statements) runs = runs || st.kind != Statement::Kind::Nothing;
+    if (!runs) return plan;
     if (cache.size() >= 1000) cache.clear();
     cache.emplace(sql, plan);
     return plan;
