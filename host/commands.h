@@ -1,0 +1,16 @@
+#pragma once
+// One handler per command of darvo-host. Exit status: 0 done, 1 error (message on stderr), 2 cancelled.
+#include "options.h"
+
+namespace darvo::host {
+
+int cmdDemo(const Options& options);
+int cmdInitDemo(const Options& options);
+int cmdPagamentos(const Options& options);
+int cmdRemessa(const Options& options);
+int cmdRetorno(const Options& options);
+int cmdNotas(const Options& options);
+int cmdBoletos(const Options& options);
+int cmdGui(const Options& options);
+
+}  // namespace darvo::host
