@@ -55,7 +55,7 @@ protected:
     Rows rows(const std::string& sql, std::vector<Variant> params = {}) {
         Query q(database);
         q.sql().setText(sql);
-        for (std::size_t i = 0; i < params.size(); ++i) q.param(i).setValue(params[i]);
+        for (std::size_t i = 0; i < params.size() && i < q.paramCount(); ++i) q.param(i).setValue(params[i]);
         q.open();
         Rows out;
         for (; !q.eof(); q.next()) {
@@ -199,24 +199,40 @@ TEST_F(OracleSql, OracleFunctions) {
         {"select to_date('31/12/2024', 'DD-MM-YYYY') from dual", {"31/12/2024"}},
         {"select to_date('2024.01.02 13:14:15', 'YYYY-MM-DD HH24:MI:SS') from dual", {"02/01/2024 13:14:15"}},
         {"select to_char(vencimento, 'DD'), to_char(vencimento, 'YYYYMMDD') from darvo_fin.titulo where codigo = 9", {"10|20240310"}},
-        {"SELECT to_char((To_number(:a) + To_number(:b)) * To_number(:c), 'FM999999999999000000000000000000') retorno FROM dual", {}},
         {"select to_char(5, '990.00'), to_char(-1234.5, 'FM9G990D00'), to_char(7, 'FM0000') from dual", {"   5.00|-1,234.50|0007"}},
         {"select decode(fornecedor, 10, 'dez', 20, 'vinte', 'outro') from darvo_fin.titulo order by codigo", {"outro", "vinte", "dez", "dez"}},
         {"select lpad('7', 3, '0'), rpad('ab', 4, '.') from dual", {"007|ab.."}},
-        {"select nvl((max(substr(numero, length(numero) - 1, 2)) + 1), 0) remessa from darvo_fin.titulo "
-         "where trunc(vencimento) >= :data", {}},
+        {"select upper('ação'), lower('ÇÃO x') from dual", {"AÇÃO|ção x"}},
+        {"select add_months(to_date('31/01/2024', 'DD/MM/YYYY'), 1), last_day(vencimento) from darvo_fin.titulo "
+         "where codigo = 9", {"29/02/2024|31/03/2024"}},
     };
-    for (const auto& c : cases) {
-        if (c.expected.empty()) continue;
-        EXPECT_EQ(rows(c.sql), c.expected) << c.sql;
-    }
+    for (const auto& c : cases) EXPECT_EQ(rows(c.sql), c.expected) << c.sql;
+    const std::string control =
+        "SELECT to_char((To_number(:a) + To_number(:b)) * To_number(:c), 'FM999999999999000000000000000000') retorno FROM dual";
+    const std::string remessa = "select nvl((max(substr(numero, length(numero) - 1, 2)) + 1), 0) remessa from darvo_fin.titulo "
+                                "where trunc(vencimento) >= :data";
     // The control number of the Unibanco layout: exact 64-bit arithmetic, at least 18 digits.
-    EXPECT_EQ(rows(cases[10].sql, {Variant("123456789012345678"), Variant("1234567890123"), Variant("7")}),
+    EXPECT_EQ(rows(control, {Variant("123456789012345678"), Variant("1234567890123"), Variant("7")}),
               Rows{"864206165061650607"});
-    EXPECT_EQ(rows(cases[10].sql, {Variant("5"), Variant("1"), Variant("1")}), Rows{"000000000000000006"});
-    EXPECT_EQ(rows(cases[14].sql, {Variant(makeDate(2024, 3, 5))}), Rows{"-8"});  // text maximum of "-3" and "-9", plus 1
+    EXPECT_EQ(rows(control, {Variant("5"), Variant("1"), Variant("1")}), Rows{"000000000000000006"});
+    EXPECT_EQ(rows(remessa, {Variant(makeDate(2024, 3, 5))}), Rows{"-8"});  // text maximum of "-3" and "-9", plus 1
     EXPECT_NE(errorOf("select to_date('32/01/2024', 'DD/MM/YYYY') from dual").find("TO_DATE"), std::string::npos);
     EXPECT_NE(errorOf("select to_number('12a') from dual").find("12a"), std::string::npos);
+}
+
+TEST_F(OracleSql, ConcatenationSkipsNullsAsOracleDoes) {
+    struct Case {
+        const char* sql;
+        Rows expected;
+    } cases[] = {
+        {"select numero || ' / ' || codigo from darvo_fin.titulo where codigo in (1, 5) order by codigo", {" / 1", "A-5 / 5"}},
+        {"select nvl(numero || numero, 'nulo') from darvo_fin.titulo where codigo = 1", {"nulo"}},  // '' is Null
+        {"select t.numero||upper(f.razao_social)||(t.codigo || '') from darvo_fin.titulo t, darvo_mat.fornecedor f "
+         "where f.codigo = t.fornecedor and t.codigo = 3", {"A-3BETA3"}},
+        {"select 'a ''||'' b' || :p from dual", {"a '||' b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows(c.sql, {Variant()}), c.expected) << c.sql;
+    EXPECT_EQ(rows("select count(*) from darvo_fin.titulo where numero like 'A' || :p || '%'", {Variant("-")}), Rows{"2"});
 }
 
 TEST_F(OracleSql, PlsqlBlocksRunTheirStatementsInOrder) {

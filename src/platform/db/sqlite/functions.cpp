@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <QString>
+
 #include "platform/db/sqlite/tokenizer.h"
 #include "platform/errors.h"
 #include "platform/text/utf8.h"
@@ -122,10 +124,10 @@ std::string formatNumberMask(const Variant& value, std::string_view maskIn) {
             throw Error("TO_CHAR: number format element not supported: " + std::string(maskIn));
     int decimals = static_cast<int>(fracMask.size());
     Digits d = decimalDigits(value, decimals);
-    std::size_t slots = 0;
+    std::size_t places = 0;
     for (char c : intMask)
-        if (c == '9' || c == '0') ++slots;
-    if (d.whole.size() > slots) return std::string(mask.size() + 1, '#');
+        if (c == '9' || c == '0') ++places;
+    if (d.whole.size() > places) return std::string(mask.size() + 1, '#');
     // Positions from the first '0' on are always shown.
     std::size_t firstZero = intMask.find('0');
     std::size_t forced = 0;
@@ -139,7 +141,7 @@ std::string formatNumberMask(const Variant& value, std::string_view maskIn) {
     std::size_t slot = 0, used = 0;
     for (char c : intMask) {
         if (c == '9' || c == '0') {
-            if (slot++ >= slots - shown) out += digits[used++];
+            if (slot++ >= places - shown) out += digits[used++];
             else out += ' ';
         } else {  // group separator: only between shown digits
             out += used > 0 ? ',' : ' ';
@@ -362,6 +364,15 @@ void registerOracleFunctions(sqlite3* db, HandleState* state) {
         for (; i + 1 < a.size(); i += 2)
             if (same(a[0], a[i])) return a[i + 1];
         return i < a.size() ? a[i] : Variant();
+    });
+    // Oracle's UPPER and LOWER know accented letters ('ção' -> 'ÇÃO'); the engine's know only ASCII.
+    add(db, "upper", 1, [](Args a) -> Variant {
+        if (a[0].isNull()) return Variant();
+        return Variant(QString::fromStdString(a[0].toString()).toUpper().toStdString());
+    });
+    add(db, "lower", 1, [](Args a) -> Variant {
+        if (a[0].isNull()) return Variant();
+        return Variant(QString::fromStdString(a[0].toString()).toLower().toStdString());
     });
     add(db, "nvl2", 3, [](Args a) { return a[0].isNull() ? a[2] : a[1]; });
     // Oracle's REPLACE: a Null (or '') replacement removes the searched text; a Null searched text changes nothing.

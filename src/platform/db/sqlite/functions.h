@@ -6,7 +6,7 @@
 
 namespace darvo::db::sqlite {
 
-// SYSDATE, TRUNC, TO_DATE, TO_CHAR, TO_NUMBER, DECODE, NVL2, SUBSTR, LPAD, RPAD, ADD_MONTHS, LAST_DAY.
+// SYSDATE, TRUNC, TO_DATE, TO_CHAR, TO_NUMBER, DECODE, NVL2, SUBSTR, LPAD, RPAD, ADD_MONTHS, LAST_DAY, UPPER, LOWER.
 void registerOracleFunctions(sqlite3* db, HandleState* state);
 
 // Oracle-style formatting and parsing, shared with tests.

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/translator.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/db/sqlite/tokenizer.h"
@@ -322,6 +323,7 @@ private:
         bool expectTable = false, compound = false, grouped = false;
         std::size_t selectIdx = npos, orderIdx = npos;
         std::string limit;
+        std::vector<std::size_t> concats;
         for (std::size_t i = nextSig(t, b == 0 ? npos : b - 1, e); i < e; i = nextSig(t, i, e)) {
             Token& tk = t[i];
             if (tk.kind == TokenKind::Punct) {
@@ -341,6 +343,8 @@ private:
                     unsupported("PL/SQL assignment (:=)");
                 } else if (tk.text == ",") {
                     expectTable = clause == Clause::From;
+                } else if (tk.text == "||") {
+                    concats.push_back(i);
                 }
                 continue;
             }
@@ -438,6 +442,7 @@ private:
             expectTable = false;
             i = j;
         }
+        concatenations(t, b, e, concats);
         if (!limit.empty()) {
             if (compound) unsupported("rownum in a compound query");
             if (grouped) unsupported("rownum with GROUP BY");
@@ -462,6 +467,100 @@ private:
                 }
             }
         }
+    }
+
+    // Oracle joins text skipping Nulls ('a' || NULL is 'a'), and a result of no characters is Null again.
+    // Chains of simple operands (names, literals, parameters, calls, parenthesized groups) get that meaning;
+    // anything else keeps the engine's.
+    void concatenations(Toks& t, std::size_t b, std::size_t e, const std::vector<std::size_t>& ops) {
+        std::size_t k = 0;
+        while (k < ops.size()) {
+            std::vector<std::pair<std::size_t, std::size_t>> operands;
+            auto left = operandBefore(t, ops[k], b);
+            if (!left) { ++k; continue; }
+            operands.push_back(*left);
+            bool ok = true;
+            for (;;) {
+                auto right = operandAfter(t, ops[k], e);
+                if (!right) { ok = false; break; }
+                operands.push_back(*right);
+                std::size_t n = nextSig(t, right->second, e);
+                if (k + 1 < ops.size() && ops[k + 1] == n) { ++k; continue; }
+                break;
+            }
+            ++k;
+            if (!ok) continue;
+            for (auto [from, to] : operands) {
+                t[from].before = "coalesce(" + t[from].before;
+                t[to].after += ", '')";
+            }
+            t[operands.front().first].before = "nullif(" + t[operands.front().first].before;
+            t[operands.back().second].after += ", '')";
+        }
+    }
+
+    static std::optional<std::pair<std::size_t, std::size_t>> operandBefore(const Toks& t, std::size_t op, std::size_t b) {
+        std::size_t end = prevSig(t, op, b);
+        if (end == npos) return std::nullopt;
+        std::size_t start = end;
+        if (isPunct(t[end], ")")) {
+            int depth = 0;
+            for (std::size_t j = end + 1; j-- > b;) {
+                if (!significant(t[j]) || t[j].kind != TokenKind::Punct) continue;
+                if (t[j].text == ")") ++depth;
+                else if (t[j].text == "(" && --depth == 0) { start = j; break; }
+            }
+            if (depth != 0) return std::nullopt;
+            std::size_t name = prevSig(t, start, b);
+            if (name == npos || !isName(t[name]) || isKeyword(t[name])) return std::pair{start, end};
+            start = name;  // a call
+        } else if (!isName(t[end]) && t[end].kind != TokenKind::String && t[end].kind != TokenKind::Number &&
+                   !(t[end].kind == TokenKind::Punct && t[end].text[0] == '?')) {
+            return std::nullopt;
+        }
+        if (isName(t[start]) && !isKeyword(t[start]))
+            for (std::size_t dot = prevSig(t, start, b); dot != npos && isPunct(t[dot], ".");) {
+                std::size_t part = prevSig(t, dot, b);
+                if (part == npos || !isName(t[part])) break;
+                start = part;
+                dot = prevSig(t, start, b);
+            }
+        if (isKeyword(t[start])) return std::nullopt;
+        return std::pair{start, end};
+    }
+
+    static std::optional<std::pair<std::size_t, std::size_t>> operandAfter(const Toks& t, std::size_t op, std::size_t e) {
+        std::size_t start = nextSig(t, op, e);
+        if (start >= e) return std::nullopt;
+        std::size_t end = start;
+        if (isPunct(t[start], "(")) return std::pair{start, matching(t, start, e)};
+        if (isName(t[start])) {
+            if (isKeyword(t[start])) return std::nullopt;
+            for (;;) {
+                std::size_t dot = nextSig(t, end, e);
+                if (dot >= e || !isPunct(t[dot], ".")) break;
+                std::size_t part = nextSig(t, dot, e);
+                if (part >= e || !isName(t[part])) break;
+                end = part;
+            }
+            std::size_t call = nextSig(t, end, e);
+            if (call < e && isPunct(t[call], "(")) end = matching(t, call, e);
+            return std::pair{start, end};
+        }
+        if (t[start].kind == TokenKind::String || t[start].kind == TokenKind::Number ||
+            (t[start].kind == TokenKind::Punct && t[start].text[0] == '?'))
+            return std::pair{start, end};
+        return std::nullopt;
+    }
+
+    static bool isKeyword(const Token& t) {
+        if (t.kind != TokenKind::Word) return false;
+        static constexpr std::string_view kWords[] = {"SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "WHEN", "THEN",
+                                                      "ELSE", "CASE", "END", "IN", "LIKE", "IS", "BETWEEN", "AS",
+                                                      "ON", "SET", "BY", "HAVING", "DISTINCT", "ALL", "VALUES"};
+        for (auto w : kWords)
+            if (equalsNoCase(t.text, w)) return true;
+        return false;
     }
 
     void rownum(Toks& t, std::size_t i, std::size_t b, std::size_t e, Clause clause, std::string& limit) {
