@@ -50,8 +50,7 @@ TEST(Library, ExportsExactlyTheEntryPointsWithCLinkage) {
     while (lines >> address >> kind >> name) {
         if (kind == "T" || kind == "W" || kind == "D" || kind == "B") exported.insert(name);
     }
-    exported.erase("_init");
-    exported.erase("_fini");
+    for (const char* linkerSymbol : {"_init", "_fini", "_edata", "_end", "__bss_start"}) exported.erase(linkerSymbol);
     EXPECT_EQ(kEntryPoints.size(), 32u);
     EXPECT_EQ(exported, kEntryPoints);
 }

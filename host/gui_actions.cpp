@@ -1,0 +1,11 @@
+#include "gui_actions.h"
+
+namespace darvo::host {
+
+const std::vector<GuiAction>& guiActions() {
+    static const std::vector<GuiAction> actions = {
+    };
+    return actions;
+}
+
+}  // namespace darvo::host
