@@ -152,15 +152,19 @@ void Database::executeScript(std::string_view script) {
     bool ownTransaction = !inTransaction();
     if (ownTransaction) conn.exec("BEGIN");
     std::size_t n = 0;
+    std::string current;
     try {
         for (const auto& text : sqlite::splitScript(script)) {
             ++n;
+            current = text;
             sqlite::Plan plan = sqlite::translate(text);
             conn.execute(plan, {}, false);
         }
     } catch (const std::exception& e) {
         if (ownTransaction && inTransaction()) conn.exec("ROLLBACK");
-        throw Error("Script statement " + std::to_string(n) + ": " + e.what());
+        std::size_t b = current.find_first_not_of(" \t\r\n");
+        std::string start = b == std::string::npos ? std::string() : current.substr(b, 60);
+        throw Error("Script statement " + std::to_string(n) + " (" + start + "...): " + e.what());
     }
     if (ownTransaction && inTransaction()) conn.exec("COMMIT");
 }

@@ -93,6 +93,25 @@ bool endsTableRef(const Token& t) {
     return false;
 }
 
+// The ';' tokens that end statements: not those inside PL/SQL blocks, trigger bodies or CASE ... END.
+std::vector<std::size_t> separators(const Toks& t) {
+    std::vector<std::size_t> out;
+    int blocks = 0, cases = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token& tk = t[i];
+        if (!significant(tk)) continue;
+        if (isBlockBegin(t, i, t.size())) ++blocks;
+        else if (isWord(tk, "CASE")) ++cases;
+        else if (isWord(tk, "END")) {
+            if (cases > 0) --cases;
+            else if (blocks > 0) --blocks;
+        } else if (isPunct(tk, ";") && blocks == 0) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
 enum class Clause { None, Select, From, Where, Group, Order, Set, Other };
 
 class Translator {
@@ -201,20 +220,8 @@ public:
     }
 
 private:
-    void checkSingle(const Toks& t) {
-        int blocks = 0, cases = 0;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const Token& tk = t[i];
-            if (!significant(tk)) continue;
-            if (isBlockBegin(t, i, t.size())) ++blocks;
-            else if (isWord(tk, "CASE")) ++cases;
-            else if (isWord(tk, "END")) {
-                if (cases > 0) --cases;
-                else if (blocks > 0) --blocks;
-            } else if (isPunct(tk, ";") && blocks == 0) {
-                throw Error("SQL: one statement at a time (a ';' inside the text)");
-            }
-        }
+    static void checkSingle(const Toks& t) {
+        if (!separators(t).empty()) throw Error("SQL: one statement at a time (a ';' inside the text)");
     }
 
     void blockStatement(Toks piece) {
@@ -643,30 +650,21 @@ std::shared_ptr<const Plan> cachedPlan(const std::string& sql) {
 
 std::vector<std::string> splitScript(std::string_view script) {
     Toks t = tokenize(script);
+    std::vector<std::size_t> ends = separators(t);
+    ends.push_back(t.size());
     std::vector<std::string> out;
-    std::string current;
-    bool hasSql = false;
-    int blocks = 0, cases = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const Token& tk = t[i];
-        if (significant(tk)) {
-            if (isBlockBegin(t, i, t.size())) ++blocks;
-            else if (isWord(tk, "CASE")) ++cases;
-            else if (isWord(tk, "END")) {
-                if (cases > 0) --cases;
-                else if (blocks > 0) --blocks;
-            } else if (isPunct(tk, ";") && blocks == 0) {
-                if (hasSql) out.push_back(current);
-                current.clear();
-                hasSql = false;
-                continue;
-            }
-            hasSql = true;
+    std::size_t start = 0;
+    for (std::size_t end : ends) {
+        std::string text;
+        bool hasSql = false;
+        for (std::size_t i = start; i < end; ++i) {
+            hasSql = hasSql || significant(t[i]);
+            if (t[i].kind == TokenKind::Param) text += ':';
+            text += t[i].text;
         }
-        if (tk.kind == TokenKind::Param) current += ':';
-        current += tk.text;
+        if (hasSql) out.push_back(std::move(text));
+        start = end + 1;
     }
-    if (hasSql) out.push_back(current);
     return out;
 }
 
