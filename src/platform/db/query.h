@@ -107,6 +107,7 @@ public:
     void last();
     std::int64_t recNo() const;
 
+    // Fields live while the query is open (open() builds them again).
     Field& fieldByName(std::string_view name);  // any case; throws darvo::Error when absent
     Field* findField(std::string_view name);
     Field& field(std::size_t i);
