@@ -13,7 +13,6 @@ int unavailable(const Options& options) {
 
 int cmdPagamentos(const Options& o) { return unavailable(o); }
 int cmdRemessa(const Options& o) { return unavailable(o); }
-int cmdRetorno(const Options& o) { return unavailable(o); }
 int cmdNotas(const Options& o) { return unavailable(o); }
 int cmdBoletos(const Options& o) { return unavailable(o); }
 

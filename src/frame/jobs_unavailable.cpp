@@ -24,7 +24,6 @@ void GeraPagamentoEletronicoReal(SendingForm&, ConfirmationForm&) { unavailable(
 void GeraPagamentoEletronicoUnibanco(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoUnibanco"); }
 void GeraPagamentoEletronicoSafra(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoSafra"); }
 void GeraPagamentoEletronicoCitiBank(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoCitiBank"); }
-void ProcessarRetornoBradesco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoBradesco"); }
 void ProcessarRetornoItau(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoItau"); }
 void ProcessarRetornoCNAB240(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoCNAB240"); }
 void ProcessarRetornoSantander(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSantander"); }

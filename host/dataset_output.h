@@ -1,0 +1,31 @@
+#pragma once
+// Prints a dataset's rows on the command line: an aligned table, CSV with a header row of the column names, or
+// JSON (an array of objects). Every command that lists rows uses it.
+#include <cstdio>
+#include <string>
+
+namespace darvo::db {
+class Field;
+class Query;
+}  // namespace darvo::db
+
+namespace darvo::host {
+
+enum class OutputFormat { Table, Csv, Json };
+
+// "tabela", "csv" or "json"; throws darvo::Error naming the value otherwise.
+OutputFormat parseOutputFormat(const std::string& name);
+
+// A field's value as listed: Null empty, dates "dd/mm/yyyy" (with the time when there is one), amounts with two
+// decimals at least, numbers as digits.
+std::string displayValue(const db::Field& field);
+
+// Every row from the first one; leaves the dataset after its last row.
+void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out = stdout);
+
+// JSON text of a string, quotes included.
+std::string jsonString(const std::string& text);
+// A CSV cell, quoted when it holds a comma, a quote or a line break.
+std::string csvCell(const std::string& text);
+
+}  // namespace darvo::host

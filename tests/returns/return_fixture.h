@@ -1,0 +1,106 @@
+#pragma once
+// A demo database with the library synced to it, the host's return form opened as the host opens it, and the
+// return exports called through their entry points. Counts the database's changes to prove a run writes nothing.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "darvo/exports.h"
+#include "darvo/host.h"
+#include "demo/demo.h"
+#include "demo/retorno_form.h"
+#include "frame/library.h"
+#include "frame/lifecycle.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/scripted/scripted_dialogs.h"
+
+namespace darvo::testing {
+
+// One row of Q_Retorno as the host would show it (dates "dd/mm/yyyy", Null as "").
+using ResultRow = std::map<std::string, std::string>;
+
+class ReturnFixture : public ::testing::Test {
+protected:
+    static std::filesystem::path dir() {
+        return std::filesystem::temp_directory_path() / ("darvo-returns-" + std::to_string(getpid()));
+    }
+
+    // The demo database is made once per program; each test works on a copy.
+    void SetUp() override {
+        ui::ensureApplication();
+        std::filesystem::create_directories(dir());
+        auto pristine = dir() / "demo.db";
+        if (!std::filesystem::exists(pristine)) demo::createDemoDatabase(pristine.string());
+        path_ = dir() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
+        std::filesystem::copy_file(pristine, path_, std::filesystem::copy_options::overwrite_existing);
+        host_.open(path_.string());
+        demo::registerModule(host_);
+        fin::LibraryLoad();
+        DBSync(nullptr, host_.handle(), nullptr);
+        form_ = std::make_unique<host::TF_Processar_Retorno>(host_);
+        host::AbreFormularioRetorno(*form_);
+    }
+
+    void TearDown() override {
+        form_.reset();
+        LibExit();
+        host_.close();
+        std::filesystem::remove(path_);
+    }
+
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir()); }
+
+    // Writes a return file of these lines (CR LF after each, as banks write them) and returns its path.
+    std::string writeFile(const std::vector<std::string>& lines, const std::string& name = "RETORNO.RET",
+                          const std::string& end = "\r\n") {
+        std::string bytes;
+        for (const auto& line : lines) bytes += line + end;
+        return writeBytes(bytes, name);
+    }
+    std::string writeBytes(const std::string& bytes, const std::string& name = "RETORNO.RET") {
+        auto path = (dir() / name).string();
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    std::int64_t changes() { return sqlite3_total_changes64(host_.handle()); }
+
+    // Runs a return export on the file through its entry point.
+    void run(void (*entry)(host::TF_Processar_Retorno**), const std::string& path) {
+        form_->Edit2.Text = path;
+        host::TF_Processar_Retorno* pointer = form_.get();
+        entry(&pointer);
+    }
+
+    std::vector<ResultRow> rows() {
+        std::vector<ResultRow> out;
+        auto& q = form_->Q_Retorno;
+        if (!q.active()) return out;
+        for (q.first(); !q.eof(); q.next()) {
+            ResultRow row;
+            for (std::size_t i = 0; i < q.fieldCount(); ++i) {
+                const auto& f = q.field(i);
+                row[f.name()] = f.isNull() ? std::string()
+                                : f.dataType() == db::FieldType::DateTime ? shortDate(f.asDate())
+                                : f.dataType() == db::FieldType::Money    ? f.asMoney().toString()
+                                                                          : f.asString();
+            }
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+    std::filesystem::path path_;
+    db::Database host_;
+    std::unique_ptr<host::TF_Processar_Retorno> form_;
+};
+
+}  // namespace darvo::testing
