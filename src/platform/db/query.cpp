@@ -272,7 +272,8 @@ void Query::first() {
         return;
     }
     bof_ = true;
-    if (onFirst_) return;
+    // Still on the first row; but a one-row result read to its end must be run again to leave the end.
+    if (onFirst_ && !eof_) return;
     cursor_->rewind();
     eof_ = !fetch();
     onFirst_ = true;
