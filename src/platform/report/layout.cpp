@@ -18,6 +18,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/values/clock.h"
+#include "platform/values/display.h"
 
 namespace darvo::report {
 namespace {
@@ -113,21 +114,6 @@ struct Totals {
     std::int64_t count = 0;
 };
 
-std::string formatValue(const Variant& value, const std::string& picture) {
-    switch (value.type()) {
-        case Variant::Type::Null:
-        case Variant::Type::Blob: return {};
-        case Variant::Type::Integer:
-            return picture.empty() ? value.toString() : formatInteger(picture, value.toInteger());
-        case Variant::Type::Money: return formatFloat(picture, value.toMoney());
-        case Variant::Type::Double: return formatFloat(picture, value.toDouble());
-        case Variant::Type::DateTime:
-            return picture.empty() ? value.toString() : formatDateTime(picture, value.toDateTime());
-        case Variant::Type::Text: return value.text();
-    }
-    return {};
-}
-
 class Engine {
 public:
     Engine(const Report& report, RowSource* rows)
@@ -222,7 +208,7 @@ private:
             case Element::Kind::Field:
                 if (!row) return {};
                 if (e.compute) return e.compute(*row);
-                return formatValue(row->value(e.field), e.picture);
+                return displayText(row->value(e.field), e.picture);
             case Element::Kind::Sum: {
                 const auto& sums = totals_[level].sums;
                 auto it = sums.find(ascii::upper(e.field));

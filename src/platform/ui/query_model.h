@@ -1,0 +1,76 @@
+#pragma once
+// Any dataset in a grid: a read-only Qt model over a query, and a table view that reports title clicks and
+// double clicks to its form. The query streams forward, so the model keeps the rows it has read (fetching more
+// as the view scrolls) and positions the query on a row only when the form asks for it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "platform/db/query.h"
+
+namespace darvo::ui {
+
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryModel(db::Query& query, QObject* parent = nullptr);
+
+    db::Query& query() { return query_; }
+    // Reads the query again from its first row (after the form reopened or re-sorted it). A closed query shows
+    // no rows and no columns.
+    void refresh();
+    // Field name of a column, or empty.
+    std::string fieldName(int column) const;
+    int columnOf(std::string_view field) const;  // any case; -1 when absent
+    const Variant& value(int row, int column) const;
+    // A number or date picture for a field's column (formatFloat / formatDateTime).
+    void setDisplayFormat(std::string_view field, std::string picture);
+    // Reads every remaining row.
+    void fetchAll();
+    // Positions the query on a row of the grid, so the form reads that record. False when the row is gone.
+    bool locate(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    static constexpr int kBatch = 256;
+
+private:
+    db::Query& query_;
+    std::vector<std::string> fields_;
+    std::vector<std::string> pictures_;  // per column
+    std::map<std::string, std::string> formats_;  // by field name in upper case
+    std::vector<std::vector<Variant>> rows_;
+    bool atEnd_ = true;
+};
+
+// A read-only grid on a query: bold, clickable titles (the field's name), whole-row selection. The form's
+// handlers run guarded: an error in them goes to the error handler, never into Qt's event loop.
+class QueryGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit QueryGrid(db::Query& query, QWidget* parent = nullptr);
+
+    QueryModel& model() { return model_; }
+    int currentRowIndex() const;
+    // Positions the query on the grid's current row (false when there is none).
+    bool locateCurrent();
+
+    std::function<void(const std::string& field)> OnTitleClick;
+    // Runs with the query positioned on the double-clicked row.
+    std::function<void()> OnDblClick;
+
+private:
+    QueryModel model_;
+};
+
+}  // namespace darvo::ui
