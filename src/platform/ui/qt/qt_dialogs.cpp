@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 
 #include "platform/ui/application.h"
+#include "platform/ui/guard.h"
 
 namespace darvo::ui {
 namespace {
@@ -132,7 +133,8 @@ void QtDialogs::preview(const Document& document) {
     QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(q(document.title()));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter* target) { document.print(*target); });
+                     // Painting runs inside Qt's event loop: a failure is reported there, never thrown through it.
+                     [&document](QPrinter* target) { runGuarded([&] { document.print(*target); }); });
     dialog.exec();
 }
 
