@@ -128,6 +128,7 @@ void registerCorePackages(db::Database& database) {
 void registerModule(db::Database& database) {
     if (!database.connected()) throw Error("registerModule: the database is not connected");
     registerCorePackages(database);
+    registerErrorPackages(database);
 }
 
 void createDemoDatabase(const std::string& path) {

@@ -17,5 +17,7 @@ void createDemoDatabase(const std::string& path);
 
 // Per-area parts of the module, called by registerModule in this order. A new area adds its function here.
 void registerCorePackages(db::Database& database);
+// DARVO.PKG_ERRO and DARVO_FIS.PKG_INCONSISTENCIA_CONTABIL (the error dialog).
+void registerErrorPackages(db::Database& database);
 
 }  // namespace darvo::demo
