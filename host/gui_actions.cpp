@@ -4,6 +4,7 @@ namespace darvo::host {
 
 const std::vector<GuiAction>& guiActions() {
     static const std::vector<GuiAction> actions = {
+        {"Processar &Retorno...", runRetornoWindow},
     };
     return actions;
 }

@@ -18,4 +18,6 @@ struct GuiAction {
 const std::vector<GuiAction>& guiActions();
 int selectedBatch(const QTableWidget& table);
 
+void runRetornoWindow(HostSession& session, QMainWindow& window, int batch);
+
 }  // namespace darvo::host
