@@ -86,6 +86,12 @@ QToolButton* FormBase::addSairButton(const char* hint) {
     return sair;
 }
 
+std::tuple<QToolButton*, QMenu*, QAction*> FormBase::addSair(const char* hint, const char* itemCaption) {
+    QToolButton* button = addSairButton(hint);
+    QMenu* menu = addPopupMenu("PopupMenu3");
+    return {button, menu, addMenuItem(menu, "Sair1", itemCaption, QKeySequence(Qt::Key_Escape), button)};
+}
+
 void FormBase::onClick(QToolButton* button, std::function<void()> handler) {
     connectGuarded(button, &QToolButton::clicked, this, std::move(handler));
 }

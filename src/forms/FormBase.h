@@ -3,6 +3,7 @@
 // toolbar buttons, the key preview, centring on the screen, and handlers that run guarded (an error in one
 // reaches the error dialog, never Qt's event loop).
 #include <functional>
+#include <tuple>
 
 #include <QDialog>
 #include <QKeySequence>
@@ -35,6 +36,8 @@ public:
     void addSeparator();
     // B_Sair: closes the form.
     QToolButton* addSairButton(const char* hint);
+    // What the single forms share: B_Sair with its hint, and the popup PopupMenu3 whose Sair1 (Esc) clicks it.
+    std::tuple<QToolButton*, QMenu*, QAction*> addSair(const char* hint, const char* itemCaption);
     // Runs the handler, guarded, on each click of the button.
     void onClick(QToolButton* button, std::function<void()> handler);
 

@@ -54,20 +54,23 @@ protected:
     void SetUp() override { ui::ensureApplication(); }
 };
 
+// Each base form and how it takes Enter in a memo and Esc.
+struct FormKind {
+    const char* form;
+    std::function<std::unique_ptr<FormBase>()> make;
+    bool memoKeepsEnter;
+    bool escCloses;
+};
+const FormKind kForms[] = {
+    {"TF_Single_Form", [] { return std::make_unique<fin::TF_Single_Form>(); }, false, true},
+    {"TF_Global_Form", [] { return std::make_unique<fin::TF_Global_Form>(); }, false, false},
+    {"TF_Print_Form", [] { return std::make_unique<fin::TF_Print_Form>(); }, false, true},
+    {"TF_Single_Form5", [] { return std::make_unique<fin::TF_Single_Form5>(); }, true, true},
+    {"TFilter", [] { return std::make_unique<fin::TFilter>(); }, true, false},
+};
+
 TEST_F(BaseFormsTest, EnterMovesToTheNextControlAndAlongTheGridColumns) {
-    struct Case {
-        const char* form;
-        std::function<std::unique_ptr<FormBase>()> make;
-        bool memoKeepsEnter;
-    };
-    const Case cases[] = {
-        {"TF_Single_Form", [] { return std::make_unique<fin::TF_Single_Form>(); }, false},
-        {"TF_Global_Form", [] { return std::make_unique<fin::TF_Global_Form>(); }, false},
-        {"TF_Print_Form", [] { return std::make_unique<fin::TF_Print_Form>(); }, false},
-        {"TF_Single_Form5", [] { return std::make_unique<fin::TF_Single_Form5>(); }, true},
-        {"TFilter", [] { return std::make_unique<fin::TFilter>(); }, true},
-    };
-    for (const Case& c : cases) {
+    for (const FormKind& c : kForms) {
         SCOPED_TRACE(c.form);
         auto form = c.make();
         Controls w = populate(*form);
@@ -104,26 +107,14 @@ TEST_F(BaseFormsTest, EnterMovesToTheNextControlAndAlongTheGridColumns) {
 }
 
 TEST_F(BaseFormsTest, EscClosesTheSingleFormsOnly) {
-    struct Case {
-        const char* form;
-        std::function<std::unique_ptr<FormBase>()> make;
-        bool closes;
-    };
-    const Case cases[] = {
-        {"TF_Single_Form", [] { return std::make_unique<fin::TF_Single_Form>(); }, true},
-        {"TF_Single_Form5", [] { return std::make_unique<fin::TF_Single_Form5>(); }, true},
-        {"TF_Print_Form", [] { return std::make_unique<fin::TF_Print_Form>(); }, true},
-        {"TF_Global_Form", [] { return std::make_unique<fin::TF_Global_Form>(); }, false},
-        {"TFilter", [] { return std::make_unique<fin::TFilter>(); }, false},
-    };
-    for (const Case& c : cases) {
+    for (const FormKind& c : kForms) {
         SCOPED_TRACE(c.form);
         auto form = c.make();
         Controls w = populate(*form);
         // From inside a control: the form sees the key first.
         w.edit1->setFocus();
         QTest::keyClick(w.edit1, Qt::Key_Escape);
-        EXPECT_EQ(form->isVisible(), !c.closes);
+        EXPECT_EQ(form->isVisible(), !c.escCloses);
     }
 }
 

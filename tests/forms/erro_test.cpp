@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -222,6 +224,17 @@ TEST_F(ErroTest, CtbOnlineAnywhereOpensTheInconsistencyListAndCleansUp) {
             for (int r = 0; r < lista.cxGrid1->rowCount(); ++r)
                 rows.push_back(lista.cxGrid1->cellText(r, 1) + " " + lista.cxGrid1->cellText(r, 2));
             footer = lista.cxGrid1->footerText();
+            // The six columns in their order, under their captions; the query's other fields are hidden.
+            QTableView* view = lista.cxGrid1->grid();
+            std::vector<std::string> captions;
+            for (int v = 0; v < view->horizontalHeader()->count(); ++v) {
+                const int logical = view->horizontalHeader()->logicalIndex(v);
+                if (!view->isColumnHidden(logical))
+                    captions.push_back(
+                        view->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+            }
+            EXPECT_EQ(captions, (std::vector<std::string>{"Empresa", "Data", "Chave", "Espécie", "Documento",
+                                                          "Descrição"}));
             return ui::ModalResult::OK;
         });
         ui::runGuarded([&] { throw Error(message); });
