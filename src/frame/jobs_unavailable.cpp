@@ -25,13 +25,9 @@ void GeraPagamentoEletronicoUnibanco(SendingForm&, ConfirmationForm&) { unavaila
 void GeraPagamentoEletronicoSafra(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoSafra"); }
 void GeraPagamentoEletronicoCitiBank(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoCitiBank"); }
 void ProcessarRetornoItau(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoItau"); }
-void ProcessarRetornoCNAB240(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoCNAB240"); }
 void ProcessarRetornoSantander(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSantander"); }
-void ProcessarRetornoBrasil(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoBrasil"); }
 void ProcessarRetornoHSBC(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoHSBC"); }
-void ProcessarRetornoREAL(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoREAL"); }
 void ProcessarRetornoUnibanco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoUnibanco"); }
-void ProcessarRetornoBradescoCNAB240(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoBradescoCNAB240"); }
 void ProcessarRetornoSafra(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSafra"); }
 void ImprimeBoletosNotaSaidaBancoDoBrasil(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaBancoDoBrasil"); }
 void ImprimeBoletosNotaSaidaBradesco(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaBradesco"); }

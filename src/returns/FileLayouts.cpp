@@ -1,11 +1,16 @@
 // The register of return layouts, by the name of their export.
 #include "returns/ReturnLayout.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
+#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "returns/U_ProcessarRetornoBrasil.h"
+#include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoREAL.h"
 
 namespace darvo::retorno {
 
 std::span<const FileLayout* const> fileLayouts() {
-    static const FileLayout* const layouts[] = {&bradesco::Layout};
+    static const FileLayout* const layouts[] = {&bradesco::Layout,        &cnab240::Layout, &brasil::Layout,
+                                                &bradescocnab240::Layout, &real::Layout};
     return layouts;
 }
 
