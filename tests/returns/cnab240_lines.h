@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bradesco_lines.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoREAL.h"
 
@@ -14,12 +15,7 @@ namespace darvo::testing::cnab240 {
 using namespace darvo::retorno::cnab240;
 using darvo::retorno::Field;
 
-// Writes `value` from the field's first position; a value wider than the field runs on.
-inline void put(std::string& line, const Field& field, std::string_view value) {
-    auto from = static_cast<std::size_t>(field.from - 1);
-    if (line.size() < from + value.size()) line.resize(from + value.size(), ' ');
-    line.replace(from, value.size(), value);
-}
+using bradesco::put;
 inline void put(std::string& line, int from, std::string_view value) { put(line, Field{"", from, from, {}}, value); }
 
 inline std::string headerArquivo(std::string_view banco = "756") {
