@@ -74,7 +74,7 @@ void DBSync(void* handle) {
     // The application's window handle needs nothing on Qt. Errors in the library's forms go to the error dialog.
     ui::setErrorHandler([](const std::exception& error) {
         if (F_Erro) F_Erro->Translate(error);
-        else throw error;
+        else ui::showError(error.what());
     });
     db::Database& database = DataModule_Library->Database1;
     database.closeDatasets();
