@@ -11,8 +11,6 @@ int unavailable(const Options& options) {
 }
 }  // namespace
 
-int cmdPagamentos(const Options& o) { return unavailable(o); }
-int cmdRemessa(const Options& o) { return unavailable(o); }
 int cmdNotas(const Options& o) { return unavailable(o); }
 int cmdBoletos(const Options& o) { return unavailable(o); }
 

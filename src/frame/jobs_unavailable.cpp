@@ -13,7 +13,6 @@ namespace {
 }
 }  // namespace
 
-void GeraPagamentoEletronicoBradesco(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBradesco"); }
 void GeraPagamentoEletronicoItau(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoItau"); }
 void GeraPagamentoEletronicoCNAB240(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoCNAB240"); }
 void GeraPagamentoEletronicoBradescoCNAB240(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBradescoCNAB240"); }

@@ -171,7 +171,7 @@ VALUES (230201, 2302, 230201, 230201, 300.00);
 -- Batch 2303: faults for the error listing.
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento,
   data_emissao, data_vencimento, data_vencimento_original, valor, data_baixa, origem)
-VALUES (230301, 1, 2301, 'NF 10111', '01', TO_DATE('01/02/2025','DD/MM/YYYY'), TO_DATE('21/03/2025','DD/MM/YYYY'),
+VALUES (230301, 1, 2301, '10111/1', '01', TO_DATE('01/02/2025','DD/MM/YYYY'), TO_DATE('21/03/2025','DD/MM/YYYY'),
   TO_DATE('21/03/2025','DD/MM/YYYY'), 150.00, TO_DATE('12/03/2025','DD/MM/YYYY'), 'C');
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento,
   data_emissao, data_vencimento, data_vencimento_original, valor, origem)

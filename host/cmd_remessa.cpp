@@ -1,0 +1,168 @@
+// remessa and pagamentos: the host's sending form on the command line, in the demo and in the window.
+#include "cmd_remessa.h"
+
+#include <cstdio>
+
+#include <QMainWindow>
+
+#include "commands.h"
+#include "dataset_output.h"
+#include "demo/remessa_forms.h"
+#include "platform/errors.h"
+#include "platform/ui/console/console_dialogs.h"
+#include "platform/ui/dialogs.h"
+
+namespace darvo::host {
+namespace {
+
+using RemittanceEntry = void (*)(TF_Enviar_Pagamento_Banco**, TF_Enviar_Pagamento_Banco_Senha*);
+
+constexpr const char* kExportacoes[] = {"bradesco", "itau",  "cnab240", "bradescocnab240", "santander", "brasil",
+                                        "hsbc",     "real",  "unibanco", "safra",          "citibank"};
+
+std::int64_t inteiro(const std::string& texto, const char* opcao) {
+    try {
+        std::size_t usado = 0;
+        const long long n = std::stoll(texto, &usado);
+        if (usado == texto.size()) return n;
+    } catch (const std::exception&) {
+    }
+    throw Error(std::string("--") + opcao + " " + texto + ": not a number");
+}
+
+// The sending form on one batch, the directory overridden for this run when asked (the parameter row of the
+// account is not changed).
+std::unique_ptr<TF_Enviar_Pagamento_Banco> formularioDoLote(HostSession& session, std::int64_t lote,
+                                                            const std::optional<std::filesystem::path>& diretorio) {
+    auto form = criaFormEnvio(session.database());
+    form->Q_Parametro.setCachedUpdates(true);
+    abrePagamentos(*form);
+    if (!selecionaPagamento(*form, lote))
+        throw Error("--pagamento " + std::to_string(lote) + ": no approved batch with that number");
+    if (diretorio && !form->Q_Parametro.eof()) {
+        std::filesystem::create_directories(*diretorio);
+        std::string texto = diretorio->string();
+        if (texto.back() != '/') texto += '/';
+        form->Q_Parametro.edit();
+        form->Q_Parametro.fieldByName("diretorio_arquivo_remessa").asString(texto);
+        form->Q_Parametro.post();
+    }
+    return form;
+}
+
+// Calls the export; its failures and its silent abort go to the caller.
+void envia(HostSession& session, const std::string& nome, std::int64_t lote,
+           const std::optional<std::filesystem::path>& diretorio) {
+    if (!exportacaoRemessaExiste(nome)) throw Error("--banco " + nome + ": no such remittance export");
+    auto entry = session.entry<RemittanceEntry>(("ex_gera_pagamento_eletronico_" + nome).c_str());
+    auto form = formularioDoLote(session, lote, diretorio);
+    TF_Enviar_Pagamento_Banco_Senha confirmation;
+    TF_Enviar_Pagamento_Banco* pointer = form.get();
+    entry(&pointer, &confirmation);
+}
+
+}  // namespace
+
+bool exportacaoRemessaExiste(const std::string& nome) {
+    for (const char* e : kExportacoes)
+        if (nome == e) return true;
+    return false;
+}
+
+int enviaRemessa(HostSession& session, const std::string& nome, std::int64_t sequencialPagamento,
+                 const std::optional<std::filesystem::path>& diretorio) {
+    return runJob([&] { envia(session, nome, sequencialPagamento, diretorio); });
+}
+
+int cmdRemessa(const Options& options) {
+    const std::string banco = options.require("banco");
+    const std::int64_t lote = inteiro(options.require("pagamento"), "pagamento");
+    std::optional<std::filesystem::path> diretorio;
+    if (options.has("dir")) diretorio = options.get("dir");
+
+    ui::ConsoleOptions console;
+    console.answerNo = options.has("nao");
+    if (options.has("arquivo-alternativo")) console.openFileAnswer = options.get("arquivo-alternativo");
+    if (options.has("relatorio")) console.reportPdf = options.get("relatorio");
+    ui::ConsoleDialogs dialogs(console);
+    ui::ScopedDialogs scope(dialogs);
+
+    HostSession session(options.require("db"));
+    session.loadLibrary();
+    return enviaRemessa(session, banco, lote, diretorio);
+}
+
+int cmdPagamentos(const Options& options) {
+    const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
+    HostSession session(options.require("db"));
+    auto form = criaFormEnvio(session.database());
+    abrePagamentos(*form, options.has("enviados"));
+
+    // The grid's rows with the export that suits each batch.
+    db::Query lista(session.database());
+    lista.setCachedUpdates(true);
+    lista.defineField("sequencial_pagamento", db::FieldType::Integer);
+    lista.defineField("numero_pagamento", db::FieldType::Integer);
+    lista.defineField("data_pagamento", db::FieldType::DateTime);
+    lista.defineField("codigo_banco", db::FieldType::Integer);
+    lista.defineField("LEIAUTE_PAGFOR", db::FieldType::String, 10);
+    lista.defineField("SITUACAO", db::FieldType::String, 1);
+    lista.defineField("valor_total", db::FieldType::Money);
+    lista.defineField("exportacao", db::FieldType::String, 20);
+    lista.open();
+    for (db::Query& p = form->Q_Pagamento; !p.eof(); p.next()) {
+        lista.append();
+        for (const char* coluna : {"sequencial_pagamento", "numero_pagamento", "data_pagamento", "codigo_banco",
+                                   "LEIAUTE_PAGFOR", "SITUACAO", "valor_total"})
+            lista.fieldByName(coluna).setValue(p.fieldByName(coluna).value());
+        lista.fieldByName("exportacao")
+            .asString(exportacaoPara(p.fieldByName("codigo_banco").asInteger(), p.fieldByName("LEIAUTE_PAGFOR").asString()));
+        lista.post();
+    }
+    printDataset(lista, format);
+    return 0;
+}
+
+void demoRemessa(HostSession& session, const std::filesystem::path& dir) {
+    struct Demo {
+        const char* exportacao;
+        std::int64_t lote;
+    };
+    static constexpr Demo kDemos[] = {{"bradesco", 2301}, {"bradesco", 2302}};
+    ui::ConsoleDialogs dialogs;
+    ui::ScopedDialogs scope(dialogs);
+    for (const Demo& d : kDemos) {
+        std::printf("  ex_gera_pagamento_eletronico_%s, batch %lld\n", d.exportacao, static_cast<long long>(d.lote));
+        envia(session, d.exportacao, d.lote, dir / "remessa");
+    }
+}
+
+void enviaRemessaJanela(HostSession& session, QMainWindow& window, int batch) {
+    if (batch <= 0) {
+        ui::showInformation("Selecione um pagamento aprovado.");
+        return;
+    }
+    auto form = criaFormEnvio(session.database());
+    abrePagamentos(*form);
+    if (!selecionaPagamento(*form, batch)) {
+        ui::showInformation("O pagamento " + std::to_string(batch) + " não está aprovado.");
+        return;
+    }
+    const std::string nome = exportacaoPara(form->Q_Pagamento.fieldByName("codigo_banco").asInteger(),
+                                            form->Q_Pagamento.fieldByName("LEIAUTE_PAGFOR").asString());
+    form.reset();
+    if (nome.empty()) {
+        ui::showInformation("Nenhuma exportação serve ao banco e leiaute deste pagamento.");
+        return;
+    }
+    window.setEnabled(false);
+    try {
+        envia(session, nome, batch, std::nullopt);
+    } catch (const SilentAbort&) {
+    } catch (const std::exception& e) {
+        ui::showError(e.what());
+    }
+    window.setEnabled(true);
+}
+
+}  // namespace darvo::host

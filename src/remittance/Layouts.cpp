@@ -1,0 +1,15 @@
+// The registry of remittance layouts: one row per bank module, for the tests that run over every layout and for
+// the field-by-field dumps.
+#include "remittance/RecordLayout.h"
+#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+
+namespace darvo::fin {
+
+const std::vector<LayoutRecords>& remittanceLayouts() {
+    static const std::vector<LayoutRecords> layouts = {
+        {"bradesco", &bradesco::registros, &bradesco::registroDaLinha},
+    };
+    return layouts;
+}
+
+}  // namespace darvo::fin

@@ -1,0 +1,471 @@
+#include "remittance/Remessa.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "frame/Rotinas.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/errors.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/dialogs.h"
+#include "platform/values/clock.h"
+#include "remittance/RecordLayout.h"
+#include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
+
+namespace darvo::fin {
+namespace {
+
+constexpr const char* kAlias = "Data_Base";
+constexpr const char* kCR = "\r";
+
+bool blank(std::string_view s) { return TiraEspacos(s).empty(); }
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The directory as configured, with its separator; the file name upper-cased. Nothing else of the path changes.
+std::string juntaCaminho(const std::string& diretorio, const std::string& nome) {
+    if (diretorio.empty() || isSeparator(diretorio.back())) return diretorio + upperAscii(nome);
+    return diretorio + "/" + upperAscii(nome);
+}
+
+bool existe(const std::string& caminho) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(caminho), ec);
+}
+
+// Part of a line by positions from..to (1-based), clipped at the line's end.
+std::string_view posicoes(std::string_view linha, std::size_t de, std::size_t ate) {
+    if (de > linha.size()) return {};
+    return linha.substr(de - 1, ate - de + 1);
+}
+
+void info(const std::string& texto) { ui::dialogs().message(ui::MessageKind::Information, texto, ui::Buttons::OK); }
+
+// Every line of a file as written bytes, without its line end (CR LF or LF).
+std::vector<std::string> leLinhas(const std::string& caminho) {
+    std::ifstream in(std::filesystem::path(caminho), std::ios::binary);
+    if (!in) throw Error("Não foi possível ler o arquivo " + caminho + ".");
+    std::vector<std::string> linhas;
+    std::string linha;
+    while (std::getline(in, linha)) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
+}  // namespace
+
+std::int64_t LeParametroInteiro(std::string_view chave) {
+    const Variant valor = LeParametro(chave);
+    if (valor.isNull()) return 0;
+    try {
+        return valor.toInteger();
+    } catch (const Error&) {
+        return 0;  // not a number: the switch is off
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void ArquivoRemessa::cria(const std::string& caminho) {
+    caminho_ = caminho;
+    linhas_ = 0;
+    out_.open(std::filesystem::path(caminho), std::ios::binary | std::ios::trunc);
+    if (!out_) throw Error("Não foi possível criar o arquivo " + caminho + ".");
+}
+
+void ArquivoRemessa::escreve(std::string_view registro) {
+    buffer_ = cp1252::fromUtf8(registro);
+    buffer_ += "\r\n";
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (!out_) throw Error("Erro ao gravar o arquivo " + caminho_ + ".");
+    ++linhas_;
+}
+
+void ArquivoRemessa::fecha() {
+    if (!out_.is_open()) return;
+    out_.flush();
+    const bool ok = static_cast<bool>(out_);
+    out_.close();
+    if (!ok || out_.fail()) {
+        out_.clear();
+        throw Error("Erro ao gravar o arquivo " + caminho_ + ".");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+std::int64_t LeInteiro(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) negativo = texto[i++] == '-';
+    const std::size_t inicio = i;
+    std::int64_t valor = 0;
+    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
+        if (valor > (INT64_MAX - 9) / 10) break;
+        valor = valor * 10 + (texto[i] - '0');
+    }
+    if (i == inicio || i != texto.size())
+        throw Error("'" + cp1252::toUtf8(texto) + "' não é um valor inteiro válido");
+    return negativo ? -valor : valor;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+Remessa::Remessa(LeiauteRemessa& leiaute, SendingForm& form, ConfirmationForm& confirmation)
+    : leiaute_(leiaute), form_(form), confirmation_(confirmation) {}
+
+void Remessa::executa() {
+    limpaLog();
+    abreItens();
+    verificaItens();
+    verificaLog();
+    if (leiaute_.loteVazioEncerra()) {
+        itens().first();
+        if (itens().eof()) return;
+    }
+    verificaDiretorio();
+    nomeiaArquivo();
+    abreArquivo();
+    escreveRegistros();
+    fechaArquivo();
+    ValidaArquivoRemessa();
+    conclui();
+}
+
+void Remessa::limpaLog() {
+    db::Query q(kAlias);
+    q.sql().add("DELETE DARVO_FIN.LOG_REMESSA_PAGFOR");
+    q.execSQL();
+}
+
+void Remessa::abreItens() {
+    db::Query& a = form_.Q_Arquivo;
+    a.close();
+    a.sql().clear();
+    a.sql().setText(form_.SQL_Arquivo);
+    a.paramByName("sequencial_pagamento").asInteger(form_.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger());
+    a.paramByName("data_pagamento").asDateTime(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime());
+    a.open();
+}
+
+void Remessa::verificaItens() {
+    validarCnpjCpf_ = leiaute_.verificaDocumento() && LeParametroInteiro("validar_cnpj_cpf") == 1;
+    db::Query& a = itens();
+    a.first();
+    leiaute_.preparaVerificacao(*this);
+    for (; !a.eof(); a.next()) {
+        if (TiraEspacos(a.fieldByName("tipo").asString()) == "D") verificaComuns();
+        leiaute_.verificaItem(*this);
+    }
+}
+
+void Remessa::verificaComuns() {
+    db::Query& a = itens();
+    const std::int64_t titulo = a.fieldByName("sequencial_titulo_pagar").asInteger();
+    {
+        db::Query q(kAlias);
+        q.sql().add("SELECT " + leiaute_.tag() + " sequencial_titulo_pagar, codigo_fornecedor from darvo_fin.Titulo_Pagar ");
+        q.sql().add("  where sequencial_titulo_pagar = :sequencial");
+        q.sql().add("    and data_baixa is not null");
+        q.paramByName("sequencial").asInteger(titulo);
+        q.open();
+        if (!q.eof())
+            GravaLogRemessa("Título já está liquidado!", q.fieldByName("codigo_fornecedor").asInteger(),
+                            q.fieldByName("sequencial_titulo_pagar").asInteger());
+    }
+    if (!validarCnpjCpf_) return;
+    std::string tipoPessoa;
+    {
+        db::Query q(kAlias);
+        q.sql().add("select " + leiaute_.tag() + " tipo_pessoa from darvo_mat.fornecedor");
+        q.sql().add(" where codigo_fornecedor = :codigo_fornecedor");
+        q.paramByName("codigo_fornecedor").asInteger(a.fieldByName("codigo_fornecedor").asInteger());
+        q.open();
+        if (!q.eof()) tipoPessoa = q.fieldByName("tipo_pessoa").asString();
+    }
+    const std::string documento = a.fieldByName("cgc_fornecedor").asString();
+    if (tipoPessoa != "F") {
+        confirmation_.CheckCGC1.setNumero(documento);
+        if (!confirmation_.CheckCGC1.Valid()) logItem("CNPJ " + documento + " está inválido!");
+    } else {
+        confirmation_.CheckCPF1.setNumero(documento);
+        if (!confirmation_.CheckCPF1.Valid()) logItem("CPF " + documento + " está inválido!");
+    }
+}
+
+void Remessa::GravaLogRemessa(std::string_view mensagem, std::int64_t codigoFornecedor,
+                              std::int64_t sequencialTituloPagar) {
+    db::Query q(kAlias);
+    q.sql().add("Begin ");
+    q.sql().add("INSERT INTO DARVO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) ");
+    q.sql().add(" VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ");
+    q.sql().add(" COMMIT; ");
+    q.sql().add("End; ");
+    q.paramByName("sequencial").asInteger(sequencialTituloPagar);
+    q.paramByName("codigo").asInteger(codigoFornecedor);
+    q.paramByName("mensagem").asString(mensagem);
+    q.execSQL();
+}
+
+void Remessa::logItem(std::string_view mensagem) {
+    db::Query& a = itens();
+    GravaLogRemessa(mensagem, a.fieldByName("codigo_fornecedor").asInteger(),
+                    a.fieldByName("sequencial_titulo_pagar").asInteger());
+}
+
+void Remessa::verificaLog() {
+    bool haErros = false;
+    {
+        db::Query q(kAlias);
+        q.sql().add(leiaute_.sqlLog());
+        q.open();
+        haErros = !q.eof();
+    }
+    if (!haErros) return;
+    {
+        db::Query& p = form_.Q_Pagamento;
+        TF_Relatorio_Log_Remessa_Pagfor relatorio;
+        relatorio.QRLabel2->text = "Empresa: " + p.fieldByName("razao_social_empresa").asString();
+        relatorio.QRLabel3->text = "Data Pagamento: " + p.fieldByName("Data_Pagamento").asString();
+        relatorio.QRLabel11->text = "Número Pagamento: " + p.fieldByName("Sequencial_Pagamento").asString();
+        relatorio.Q_Relatorio.close();
+        relatorio.Q_Relatorio.open();
+        relatorio.Preview();
+    }
+    info("Envio do arquivo cancelado !");
+    throw SilentAbort();
+}
+
+std::string Remessa::diretorio() const {
+    db::Query& par = form_.Q_Parametro;
+    if (!par.active() || par.eof()) return {};
+    return par.fieldByName("diretorio_arquivo_remessa").asString();
+}
+
+void Remessa::verificaDiretorio() {
+    // A directory of blanks only is as missing as an empty one: it would put the file in a folder named by blanks.
+    if (blank(diretorio())) {
+        ui::dialogs().message(ui::MessageKind::Error, "É necessário parametrizar o diretório do arquivo de remessa!",
+                              ui::Buttons::OK);
+        throw SilentAbort();
+    }
+}
+
+void Remessa::nomeiaArquivo() {
+    db::Query& r = form_.Q_Remessa;
+    r.close();
+    r.paramByName("data").asDateTime(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime());
+    r.open();
+    const std::int64_t numero = r.fieldByName("remessa").asInteger();
+
+    const Date hoje = Clock::today();
+    std::string nome = "PG" + CompletaZeros(std::to_string(static_cast<unsigned>(hoje.day())), 2) +
+                       CompletaZeros(std::to_string(static_cast<unsigned>(hoje.month())), 2) +
+                       CompletaZeros(std::to_string(numero), 2);
+    defineArquivo(juntaCaminho(diretorio(), nome + leiaute_.extensao()), upperAscii(nome));
+
+    bool perguntou = false;
+    while (existe(caminho_) && (!perguntou || leiaute_.repeteArquivoExistente())) {
+        ui::dialogs().message(ui::MessageKind::Warning,
+                              "O arquivo " + caminho_ + " já existe no diretório! Por favor, digite outro nome!",
+                              ui::Buttons::OK);
+        confirmation_.OpenDialog1.FileName = caminho_;
+        if (!confirmation_.OpenDialog1.Execute()) throw SilentAbort();
+        perguntou = true;
+        const std::filesystem::path escolhido(confirmation_.OpenDialog1.FileName);
+        std::string pasta = escolhido.parent_path().string();
+        if (!pasta.empty() && !isSeparator(pasta.back())) pasta += '/';
+        defineArquivo(pasta + upperAscii(escolhido.filename().string()), upperAscii(escolhido.stem().string()));
+    }
+}
+
+void Remessa::defineArquivo(std::string caminho, std::string nomePuro) {
+    caminho_ = std::move(caminho);
+    nomePuro_ = std::move(nomePuro);
+}
+
+void Remessa::abreArquivo() { arquivo_.cria(caminho_); }
+
+void Remessa::escreveRegistros() {
+    QtdeDetalhes = 0;
+    confirmation_.ValorGerado = Money();
+    confirmation_.ValorEsperado = Money();
+    confirmation_.QtdeControle = 0;
+    confirmation_.QtdeRegistros = 0;
+    ErroArquivo = 0;
+    try {
+        leiaute_.escreveRegistros(*this);
+    } catch (const SilentAbort&) {
+        try { arquivo_.fecha(); } catch (const std::exception&) {}
+        throw;
+    } catch (const std::exception& e) {
+        try { arquivo_.fecha(); } catch (const std::exception&) {}
+        if (!leiaute_.capturaFalhaEscrita()) throw;
+        // Caught, but never taken for success: the batch stays unsent.
+        ErroArquivo = 1;
+        info(e.what());
+    }
+}
+
+void Remessa::fechaArquivo() { arquivo_.fecha(); }
+
+void Remessa::ValidaArquivoRemessa() {
+    const std::int64_t B = form_.Q_Pagamento.fieldByName("codigo_banco").asInteger();
+    const std::string L = form_.Q_Pagamento.fieldByName("LEIAUTE_PAGFOR").asString();
+    auto falha = [this](const std::string& mensagem) {
+        ErroArquivo = 1;
+        info(mensagem);
+    };
+    const std::vector<std::string> linhas = leLinhas(caminho_);
+    const std::int64_t T = static_cast<std::int64_t>(linhas.size());
+    auto linha = [&](std::int64_t n) -> std::string_view {  // record n, from 1; empty past the end
+        return n >= 1 && n <= T ? std::string_view(linhas[static_cast<std::size_t>(n - 1)]) : std::string_view();
+    };
+    const bool pagfor500 = B == 237 && L == "CNAB 500";
+    const bool bradesco240 = B == 237 && L == "CNAB 240";
+
+    // 1 and 2. Record length: the first rule that matches.
+    auto tamanhoDe = [&](std::string_view registro) -> std::int64_t {
+        if (B == 1) return 240;
+        if (pagfor500) return 500;
+        if (bradesco240) return 240;
+        if (B == 341 || B == 356 || B == 399 || B == 33 || B == 756) return 240;
+        if (B == 409) return 320;
+        if (L == "CNAB 240") return 240;
+        if (B == 745) {
+            if (registro.substr(0, 3) == "PAY") return 600;
+            if (registro.substr(0, 3) == "TRL") return 100;
+            return -1;  // not measured
+        }
+        if (L == "CNAB 320") return 320;
+        if (L == "CNAB 400") return 400;
+        if (L == "CNAB 500") return 500;
+        if (L == "CNAB 600") return 600;
+        return 0;
+    };
+    for (std::int64_t n = 1; n <= T; ++n) {
+        const std::int64_t esperado = tamanhoDe(linha(n));
+        if (esperado >= 0 && static_cast<std::int64_t>(linha(n).size()) != esperado) {
+            falha("Arquivo com erro na linha " + std::to_string(n) + " (Tamanho inválido)." + kCR +
+                  "Tente gerá-lo novamente!");
+            break;
+        }
+    }
+
+    // 3. Header (a failure here ends the check).
+    const std::string headerArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
+    if (pagfor500) {
+        if (!(LeInteiro(posicoes(linha(1), 1, 1)) == 0 && LeInteiro(posicoes(linha(1), 495, 500)) == 1)) {
+            falha(headerArquivo);
+            return;
+        }
+    } else if (B == 1 || B == 341 || B == 356 || B == 399 || bradesco240) {
+        if (!(LeInteiro(posicoes(linha(1), 1, 3)) == B && LeInteiro(posicoes(linha(1), 8, 8)) == 0)) {
+            falha(headerArquivo);
+            return;
+        }
+        if (!(LeInteiro(posicoes(linha(2), 1, 3)) == B && LeInteiro(posicoes(linha(2), 8, 8)) == 1)) {
+            falha("Problemas com o Header do Lote, tente gerá-lo novamente!");
+            return;
+        }
+    } else if (B == 409) {
+        if (!(LeInteiro(posicoes(linha(1), 1, 1)) == 0 && LeInteiro(posicoes(linha(1), 315, 320)) == 1)) {
+            falha("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!");
+            return;
+        }
+    }
+
+    // 4. Trailer: the records after the header are read as the layout's integers; the last one is record T.
+    const std::string faltaTrailler =
+        "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
+    const std::string trailerLinha = "Problemas com o registro Trailler(linha " + std::to_string(T) +
+                                     ")! Tente gerá-lo novamente!";
+    const std::string faltamLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
+    if (pagfor500 || B == 409) {
+        const std::size_t fim = pagfor500 ? 500 : 320;
+        std::int64_t tipo = 0, sequencia = 0;
+        for (std::int64_t n = 2; n <= T; ++n) {
+            tipo = LeInteiro(posicoes(linha(n), 1, 1));
+            sequencia = LeInteiro(posicoes(linha(n), fim - 5, fim));
+        }
+        if (tipo != 9)
+            falha(pagfor500 ? faltaTrailler : trailerLinha);
+        else if (T != sequencia)
+            falha(faltamLinhas);
+    } else if (B == 341 || B == 356 || bradesco240 || B == 1 || B == 399) {
+        std::int64_t tipo = 0;
+        for (std::int64_t n = 3; n <= T; ++n) tipo = LeInteiro(posicoes(linha(n), 8, 8));
+        if (tipo != 9) falha(B == 1 || B == 399 ? faltaTrailler : trailerLinha);
+    } else if (B == 745) {
+        if (linha(T).substr(0, 3) != "TRL")
+            falha(trailerLinha);
+        else if (LeInteiro(posicoes(linha(T), 4, 18)) + 1 != T)
+            falha(faltamLinhas);
+    }
+
+    // 5. Counts.
+    const std::string Q = std::string("A quantidade de títulos que deveriam ser enviados ao banco,") + kCR +
+                          "não confere com a quantidade gerada!";
+    const std::int64_t registros = confirmation_.QtdeRegistros;
+    const std::int64_t controle = confirmation_.QtdeControle;
+    if (pagfor500) {
+        if (T - 2 != QtdeDetalhes) falha(Q);
+    } else if (B == 341 || B == 356 || B == 399 || bradesco240) {
+        if (registros - controle != QtdeDetalhes) falha(Q);
+    } else if (B == 409) {
+        if (registros + controle != QtdeDetalhes) falha(Q);
+    } else if (B == 1) {
+        if (registros - controle != QtdeDetalhes)
+            falha(std::string("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,") + kCR +
+                  "não confere com a quantidade gerada!");
+    }
+
+    // 6. Amount, to the cent.
+    if (confirmation_.ValorGerado.roundedToCents() != confirmation_.ValorEsperado.roundedToCents())
+        falha(std::string("O Valor Total a Pagar não confere com a soma ") + kCR +
+              "dos valores de pagamento de cada título!");
+}
+
+void Remessa::conclui() {
+    if (ErroArquivo != 0) return;
+    const std::string tag = leiaute_.tag();
+    {
+        db::Query q(kAlias);
+        q.sql().add("UPDATE " + tag + " DARVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ");
+        q.sql().add("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ");
+        q.sql().add(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
+        q.paramByName("SEQUENCIAL").asInteger(form_.Q_Pagamento.fieldByName("sequencial_conta_corrente").asInteger());
+        q.execSQL();
+    }
+    const std::int64_t lote = form_.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger();
+    {
+        db::Query q(kAlias);
+        q.sql().add("UPDATE " + tag + " DARVO_FIN.PAGAMENTO_ELETRONICO ");
+        q.sql().add("   SET NOME_ARQUIVO = :nome_arquivo_puro ");
+        q.sql().add("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ");
+        q.paramByName("nome_arquivo_puro").asString(nomePuro_);
+        q.paramByName("sequencial_pagamento").asInteger(lote);
+        q.execSQL();
+    }
+    {
+        db::Query q(kAlias);
+        q.sql().add("UPDATE " + tag + " DARVO_FIN.PAGAMENTO_ELETRONICO ");
+        q.sql().add("   SET SITUACAO = 'E' ");
+        q.sql().add(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento");
+        q.paramByName("sequencial_pagamento").asInteger(lote);
+        q.execSQL();
+    }
+    info("Arquivo " + caminho_ + leiaute_.sufixoGerado());
+}
+
+}  // namespace darvo::fin

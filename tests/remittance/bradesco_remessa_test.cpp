@@ -1,0 +1,394 @@
+// Bradesco PagFor remittance through its exported entry point, on the demo batches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
+#include "remessa_fixture.h"
+
+namespace darvo::testing {
+namespace {
+
+using ui::Answer;
+using ui::MessageKind;
+
+// The records of a written file, as UTF-8 lines.
+std::vector<std::string> records(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        out.push_back(cp1252::toUtf8(bytes.substr(start, end - start)));
+        start = end + 2;
+    }
+    return out;
+}
+
+// Positions from..to of a record, counted from 1.
+std::string at(const std::string& record, int from, int to) {
+    return record.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+class RemessaBradesco : public RemessaFixture {
+protected:
+    void enviaBradesco(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_bradesco, lote); }
+    void esperaGerado(const std::string& nome) {
+        dialogs.expectMessage(MessageKind::Information, "Arquivo " + path(nome) + " gerado !");
+    }
+    std::vector<std::string> observacoesLog() {
+        std::vector<std::string> out;
+        db::Query q(database);
+        q.sql().add("select observacao from darvo_fin.log_remessa_pagfor order by sequencial_titulo_pagar, observacao");
+        q.open();
+        for (; !q.eof(); q.next()) out.push_back(q.field(0).asString());
+        return out;
+    }
+    void esperaCancelado(std::vector<std::string>* textoListagem = nullptr) {
+        dialogs.expectPreview("Inconsistências Arquivo Remessa Pag-For", [textoListagem](const ui::Document& d) {
+            if (textoListagem) textoListagem->push_back(d.text());
+        });
+        dialogs.expectMessage(MessageKind::Information, "Envio do arquivo cancelado !");
+    }
+};
+
+// The demo batch 2301 (every modality, a beneficiary, a transfer) against its golden file, then its key fields
+// against the layout's tables, and the completion.
+TEST_F(RemessaBradesco, DemoBatchMatchesItsGoldenFileAndCompletes) {
+    esperaGerado("PG130300.REM");
+    enviaBradesco(2301);
+
+    const std::string bytes = readBytes(path("PG130300.REM"));
+    expectGolden(bytes, std::filesystem::path(DARVO_FIXTURES_DIR) / "remessa/bradesco/PG130300.REM", "bradesco");
+
+    const std::vector<std::string> r = records(bytes);
+    ASSERT_EQ(r.size(), 13u);  // header, 11 items, trailer
+    for (const std::string& line : r) EXPECT_EQ(utf8::length(line), 500u) << line;
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    // Header.
+    const std::string& h = r[0];
+    EXPECT_EQ(at(h, 1, 1), "0");
+    EXPECT_EQ(at(h, 2, 9), "00098765");
+    EXPECT_EQ(at(h, 10, 10), "2");
+    EXPECT_EQ(at(h, 11, 25), "056565656000106");
+    EXPECT_EQ(utf8::substr(h, 25, 40), "DARVO COMeRCIO DE MaQUINAS LTDA         ");  // upper a-z only, then folded
+    EXPECT_EQ(at(h, 66, 78), "20" "1" "00501" "00000");
+    EXPECT_EQ(at(h, 79, 92), "20250313102030");
+    EXPECT_EQ(at(h, 106, 106), "0");
+    EXPECT_EQ(at(h, 495, 500), "000001");
+
+    // Items in the query's order: 230101 .. 230110, then the transfer 230111.
+    const std::string& pessoa = r[1];      // 01, a person's Bradesco account
+    const std::string& empresa = r[2];     // 02, a company, payment order
+    const std::string& doc = r[3];         // 03, DOC to bank 341
+    const std::string& favorecido = r[4];  // 05, beneficiary
+    const std::string& ted = r[5];         // 07, bank 001
+    const std::string& str = r[6];         // 08, bank 104, origin "L"
+    const std::string& rastreio = r[7];    // 30, bank 341
+    const std::string& rastreio237 = r[8];  // 30, bank 237
+    const std::string& boleto237 = r[9];   // 31, bank 237
+    const std::string& boleto = r[10];     // 31, bank 341, no amount on the slip
+    const std::string& transferencia = r[11];
+
+    // Positions 2-17: a person keeps the query's 15-character CPF; a company gets its CNPJ's digits.
+    EXPECT_EQ(at(pessoa, 1, 17), "11000012345678909");
+    EXPECT_EQ(at(empresa, 1, 17), "12011222333000181");
+    EXPECT_EQ(at(favorecido, 1, 17), "11000011144477735");
+    EXPECT_EQ(utf8::substr(empresa, 17, 30), "INDuSTRIA RAcaO BOA VISTA LTDA");
+    EXPECT_EQ(utf8::substr(favorecido, 17, 30), "ANA BEATRIZ MüLLER            ");  // ü is not folded
+    EXPECT_EQ(utf8::substr(favorecido, 47, 48), std::string(40, ' ') + "00000000");  // no address for a beneficiary
+    EXPECT_EQ(utf8::substr(pessoa, 87, 8), "14020260");
+    EXPECT_EQ(utf8::substr(ted, 17, 30), "PAPELARIA ESTRELA D ALVA LTDA ");  // the apostrophe folds to a blank
+
+    // The account block (96-119) of each modality.
+    struct Conta {
+        const std::string* record;
+        const char* block;
+    };
+    const Conta contas[] = {
+        {&pessoa, "237" "01234" "5" "0000000012345" "6 "},
+        {&empresa, "237" "00456" "7" "0000000000000" "  "},
+        {&doc, "341" "00321" "9" "0000000445566" "1 "},
+        {&favorecido, "237" "02222" "1" "0000000077889" "2 "},
+        {&ted, "001" "03456" "X" "0000000778899" "0 "},
+        {&str, "104" "00789" " " "0000000000123" "4 "},
+        {&rastreio, "341" "00000" " " "0000000000000" "  "},
+        {&rastreio237, "237" "00000" " " "0000000000000" "  "},
+        {&boleto237, "237" "01234" "5" "0000000054321" "0 "},
+        {&boleto, "341" "00000" " " "0000000000000" "  "},
+        {&transferencia, "237" "04321" "0" "0000000098765" "4 "},
+    };
+    for (const Conta& c : contas) EXPECT_EQ(utf8::substr(*c.record, 95, 24), c.block) << utf8::substr(*c.record, 263, 2);
+
+    // Amounts (195-249): document value, paid value, deductions, additions.
+    // Expenses 5,00 and a fine of 2,00 three days late: additions 7,00 on a paid 1.007,00.
+    EXPECT_EQ(utf8::substr(pessoa, 194, 55), "0000100000" "000000000100700" "000000000000000" "000000000000700");
+    // Rebate 10,00 and 5 % of 200,00: deductions 20,00, and no additions although there are expenses of 3,00.
+    EXPECT_EQ(utf8::substr(doc, 194, 55), "0000021700" "000000000020000" "000000000002000" "000000000000000");
+    // Daily discount 1,00 for the five days to the original due date.
+    EXPECT_EQ(utf8::substr(favorecido, 194, 55), "0000080500" "000000000080000" "000000000000500" "000000000000000");
+    // A Bradesco slip carries its own amount; a slip without one writes zeros and neither deductions nor additions.
+    EXPECT_EQ(utf8::substr(boleto237, 194, 10), "0000035000");
+    EXPECT_EQ(utf8::substr(boleto, 194, 55), "0000000000" "000000000061240" "000000000000000" "000000000000000");
+    // The transfer: no document value, "01" and no note number.
+    EXPECT_EQ(utf8::substr(transferencia, 194, 55), "0000000000" "000000000500000" "000000000000000" "000000000000000");
+    EXPECT_EQ(utf8::substr(transferencia, 249, 12), "01" "0000000000");
+
+    // Document type and note number (250-261): modality 01 with document type 01 takes the title number.
+    EXPECT_EQ(utf8::substr(pessoa, 249, 12), "01" "0000458712");
+    EXPECT_EQ(utf8::substr(empresa, 249, 12), "04" "0000000000");
+    // Item reference (120-135), bank slip fields (136-150, 191-194), modality and payment date (264-273).
+    EXPECT_EQ(utf8::substr(pessoa, 119, 16), "D230101         ");
+    EXPECT_EQ(utf8::substr(rastreio, 119, 16), "RST2503140000001");
+    EXPECT_EQ(utf8::substr(boleto237, 135, 15), "009" "012345678901");
+    EXPECT_EQ(utf8::substr(boleto237, 190, 4), "1026");
+    EXPECT_EQ(utf8::substr(pessoa, 135, 15), "000" "000000000000");
+    EXPECT_EQ(utf8::substr(pessoa, 263, 10), "01" "20250314");
+    EXPECT_EQ(utf8::substr(transferencia, 263, 10), "01" "20250314");
+    EXPECT_EQ(utf8::substr(rastreio, 288, 1), "5");
+    EXPECT_EQ(utf8::substr(ted, 288, 1), "0");
+    EXPECT_EQ(utf8::substr(rastreio, 291, 4), "0800");
+    // Discount date (182-189): the due date when there are deductions and no discount date.
+    EXPECT_EQ(utf8::substr(favorecido, 165, 24), "20250318" "20250303" "20250318");
+    EXPECT_EQ(utf8::substr(doc, 181, 8), "20250320");
+    EXPECT_EQ(utf8::substr(pessoa, 181, 8), "00000000");
+
+    // Complementary information (374-413).
+    EXPECT_EQ(utf8::substr(empresa, 373, 40), "PAGAR SOMENTE AO TITULAR -  PRACA  SAO P");
+    EXPECT_EQ(utf8::substr(doc, 373, 40), "C" "000000" "01" "01" + std::string(29, ' '));
+    EXPECT_EQ(utf8::substr(str, 373, 40), " " "000000" "10" "11" + std::string(29, ' '));
+    EXPECT_EQ(utf8::substr(boleto237, 373, 40), "1234091234567890100543210" "4" "9" + std::string(13, ' '));
+    EXPECT_EQ(utf8::substr(rastreio, 373, 40), "1090012345678901234567890" "3" "9" "N " "0000" + std::string(7, ' '));
+    EXPECT_EQ(utf8::substr(rastreio237, 373, 40), std::string(40, ' '));
+    EXPECT_EQ(utf8::substr(pessoa, 373, 40), std::string(40, ' '));
+
+    // Title number, origin, account type, complementary account, sequence.
+    EXPECT_EQ(utf8::substr(str, 415, 35), "CT 2025/0042" + std::string(23, ' '));
+    EXPECT_EQ(utf8::substr(str, 472, 5), "00298");
+    EXPECT_EQ(utf8::substr(ted, 472, 5), "00000");
+    EXPECT_EQ(utf8::substr(favorecido, 478, 1), "2");
+    EXPECT_EQ(utf8::substr(ted, 478, 1), "0");
+    EXPECT_EQ(utf8::substr(pessoa, 479, 7), "1234567");
+    EXPECT_EQ(utf8::substr(pessoa, 494, 6), "000002");
+    EXPECT_EQ(utf8::substr(transferencia, 494, 6), "000012");
+
+    // Trailer: 13 records, the sum of the paid values, and the sequence.
+    const std::string& t = r[12];
+    EXPECT_EQ(at(t, 1, 24), "9" "000013" "00000000002449980");
+    EXPECT_EQ(at(t, 25, 494), std::string(470, ' '));
+    EXPECT_EQ(at(t, 495, 500), "000013");
+
+    // Completion.
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "E");
+    EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"),
+              "PG130300");
+    EXPECT_EQ(value("select sequencial_paga_eletronico from darvo_fin.parametro_pagamento_eletronico "
+                    "where sequencial_conta_corrente = 2371"),
+              "1");
+    EXPECT_EQ(confirmation.QtdeRegistros, 0);
+    EXPECT_EQ(confirmation.ValorGerado, Money::fromCents(2449980));
+    EXPECT_EQ(confirmation.ValorEsperado, Money::fromCents(2449980));
+}
+
+TEST_F(RemessaBradesco, TheSecondFileOfAPaymentDateEndsIn01) {
+    esperaGerado("PG130300.REM");
+    enviaBradesco(2301);
+    esperaGerado("PG130301.REM");
+    enviaBradesco(2302);
+    EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2302"),
+              "PG130301");
+    const auto r = records(readBytes(path("PG130301.REM")));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(at(r[2], 1, 7), "9000003");
+    EXPECT_EQ(value("select sequencial_paga_eletronico from darvo_fin.parametro_pagamento_eletronico "
+                    "where sequencial_conta_corrente = 2371"),
+              "2");
+}
+
+TEST_F(RemessaBradesco, FaultsAreListedAndTheRunCancelledWithoutAFile) {
+    std::vector<std::string> listagem;
+    esperaCancelado(&listagem);
+    EXPECT_THROW(enviaBradesco(2303), SilentAbort);
+
+    EXPECT_EQ(observacoesLog(), (std::vector<std::string>{
+                                    "Título já está liquidado!",
+                                    "CNPJ 12.345.678/0001-00 está inválido!",
+                                    "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+                                }));
+    ASSERT_EQ(listagem.size(), 1u);
+    for (const char* text : {"Empresa: Darvo Comércio de Máquinas Ltda", "Data Pagamento: 21/03/2025",
+                             "Número Pagamento: 2303", "10111/1", "Serviços Ômega Ltda", "Título já está liquidado!"})
+        EXPECT_NE(listagem[0].find(text), std::string::npos) << text << "\n" << listagem[0];
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2303"), "A");
+}
+
+// "validar_cnpj_cpf": only 1 switches the document check on; a person is checked as a CPF, anyone else as a CNPJ.
+TEST_F(RemessaBradesco, DocumentCheckFollowsTheSetting) {
+    exec("update darvo_mat.fornecedor set cgc = '123.456.789-00' where codigo_fornecedor = 2302");  // a bad CPF
+    struct Case {
+        const char* setting;
+        bool checked;
+    };
+    for (const Case& c : {Case{"NULL", false}, Case{"0", false}, Case{"'x'", false}, Case{"2", false}, Case{"1", true}}) {
+        SCOPED_TRACE(c.setting);
+        exec(std::string("update darvo.config_darvo set validar_cnpj_cpf = ") + c.setting);
+        if (c.checked) {
+            esperaCancelado();
+            EXPECT_THROW(enviaBradesco(2301), SilentAbort);
+            EXPECT_EQ(observacoesLog(), std::vector<std::string>{"CPF 123.456.789-00 está inválido!"});
+        } else {
+            esperaGerado("PG130300.REM");
+            enviaBradesco(2301);
+            EXPECT_TRUE(observacoesLog().empty());
+            std::filesystem::remove(path("PG130300.REM"));
+            exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null "
+                 "where sequencial_pagamento = 2301");
+        }
+    }
+}
+
+TEST_F(RemessaBradesco, AnExistingFileAsksForAnotherName) {
+    writeBytes(path("PG130300.REM"), "earlier");
+    const std::string aviso = "O arquivo " + path("PG130300.REM") + " já existe no diretório! Por favor, digite outro nome!";
+
+    // Cancelling writes nothing.
+    dialogs.expectMessage(MessageKind::Warning, aviso).expectOpenFile(std::nullopt);
+    EXPECT_THROW(enviaBradesco(2301), SilentAbort);
+    ASSERT_EQ(dialogs.shownTexts("OpenFile"), std::vector<std::string>{path("PG130300.REM")});  // preset with the path
+    EXPECT_EQ(readBytes(path("PG130300.REM")), "earlier");
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "A");
+
+    // Another existing name is refused again; a free one is written, its name stored without the extension.
+    writeBytes(path("OUTRO.REM"), "also earlier");
+    dialogs.expectMessage(MessageKind::Warning, aviso)
+        .expectOpenFile(path("outro.rem"))
+        .expectMessage(MessageKind::Warning,
+                       "O arquivo " + path("OUTRO.REM") + " já existe no diretório! Por favor, digite outro nome!")
+        .expectOpenFile(path("terceiro.rem"))
+        .expectMessage(MessageKind::Information, "Arquivo " + path("TERCEIRO.REM") + " gerado !");
+    enviaBradesco(2301);
+    EXPECT_EQ(readBytes(path("PG130300.REM")), "earlier");
+    EXPECT_EQ(readBytes(path("OUTRO.REM")), "also earlier");
+    EXPECT_EQ(records(readBytes(path("TERCEIRO.REM"))).size(), 13u);
+    EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"),
+              "TERCEIRO");
+}
+
+// A title number longer than its 35 positions pushes the record past 500: the check reports the line, the file
+// stays and the batch is not marked.
+TEST_F(RemessaBradesco, ARecordOfTheWrongLengthLeavesTheBatchUnsent) {
+    exec("update darvo_fin.titulo_pagar set numero_titulo = 'NF 10234 parcela 1 de 12 - contrato 9' "
+         "where sequencial_titulo_pagar = 230102");
+    dialogs.expectMessage(MessageKind::Information,
+                          "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!");
+    enviaBradesco(2301);
+    EXPECT_TRUE(std::filesystem::exists(path("PG130300.REM")));
+    EXPECT_EQ(records(readBytes(path("PG130300.REM")))[2].size(), 502u);
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "A");
+    EXPECT_EQ(value("select nvl(nome_arquivo, '-') from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "-");
+    EXPECT_EQ(value("select sequencial_paga_eletronico from darvo_fin.parametro_pagamento_eletronico "
+                    "where sequencial_conta_corrente = 2371"),
+              "0");
+}
+
+TEST_F(RemessaBradesco, StaleLogRowsNoLongerCancelACleanBatch) {
+    exec("insert into darvo_fin.log_remessa_pagfor values (1, 2, 'de uma execução anterior')");
+    esperaGerado("PG130300.REM");
+    enviaBradesco(2301);
+    EXPECT_TRUE(observacoesLog().empty());
+}
+
+TEST_F(RemessaBradesco, AModalityTheLayoutCannotWriteIsLogged) {
+    exec("update darvo_fin.titulo_pagar_modalidade set modalidade_pagamento = '41' where id_titulo_pagar_modalidade = 230105");
+    exec("update darvo_fin.titulo_pagar_modalidade set modalidade_pagamento = ' ' where id_titulo_pagar_modalidade = 230106");
+    esperaCancelado();
+    EXPECT_THROW(enviaBradesco(2301), SilentAbort);
+    EXPECT_EQ(observacoesLog(), (std::vector<std::string>{"Modalidade de pagamento inválida ou não preenchida!",
+                                                          "Modalidade de pagamento inválida ou não preenchida!"}));
+}
+
+TEST_F(RemessaBradesco, AnEmptyBatchEndsSilently) {
+    exec("insert into darvo_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, "
+         "sequencial_conta_corrente, data_pagamento, situacao) values (2399, 599, 1, 2371, "
+         "TO_DATE('14/03/2025','DD/MM/YYYY'), 'A')");
+    enviaBradesco(2399);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(RemessaBradesco, ABlankDirectoryIsRefused) {
+    exec("update darvo_fin.parametro_pagamento_eletronico set diretorio_arquivo_remessa = '   '");
+    dialogs.expectMessage(MessageKind::Error, "É necessário parametrizar o diretório do arquivo de remessa!");
+    EXPECT_THROW(enviaBradesco(2301), SilentAbort);
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "A");
+}
+
+// A file that cannot be created is an error for the host; nothing is marked.
+TEST_F(RemessaBradesco, AFileThatCannotBeWrittenReachesTheHost) {
+    exec("update darvo_fin.parametro_pagamento_eletronico set diretorio_arquivo_remessa = '" +
+         (dir / "nao-existe").string() + "/'");
+    EXPECT_THROW(enviaBradesco(2301), Error);
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "A");
+}
+
+// The checks of the layout, one faulty item at a time.
+TEST_F(RemessaBradesco, ItemChecks) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DOC without the supplier's bank",
+         "update darvo_fin.titulo_pagar_modalidade set codigo_banco_fornecedor = null where id_titulo_pagar_modalidade = 230103",
+         "Código banco fornecedor incorreto!"},
+        {"Bradesco slip without the account digit",
+         "update darvo_fin.titulo_pagar_modalidade set digito_conta_corrente = ' ' where id_titulo_pagar_modalidade = 230109",
+         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
+        {"payment order without the agency digit",
+         "update darvo_fin.titulo_pagar_modalidade set digito_agencia_fornecedor = null where id_titulo_pagar_modalidade = 230102",
+         "Verifique a Agencia e dígito da Agência!"},
+        {"credit without the account",
+         "update darvo_fin.titulo_pagar_modalidade set conta_corrente = null where id_titulo_pagar_modalidade = 230101",
+         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
+        {"TED without the account digit",
+         "update darvo_fin.titulo_pagar_modalidade set digito_conta_corrente = null where id_titulo_pagar_modalidade = 230105",
+         "Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"},
+        {"Bradesco slip without its portfolio",
+         "update darvo_fin.titulo_pagar_modalidade set carteira = null where id_titulo_pagar_modalidade = 230109",
+         "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"},
+        {"credit with a title number that is no number",
+         "update darvo_fin.titulo_pagar set numero_titulo = 'NF-ABC' where sequencial_titulo_pagar = 230101",
+         "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"},
+        {"another bank's slip with a short free field",
+         "update darvo_fin.titulo_pagar_modalidade set campo_livre = '1570' where id_titulo_pagar_modalidade = 230110",
+         "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
+        {"Bradesco slip with a short own number",
+         "update darvo_fin.titulo_pagar_modalidade set nosso_numero = '1234' where id_titulo_pagar_modalidade = 230109",
+         "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
+        {"slip without its due factor",
+         "update darvo_fin.titulo_pagar_modalidade set fator_vencimento = null where id_titulo_pagar_modalidade = 230110",
+         "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"},
+    };
+    exec("create table darvo_fin.modalidade_copia as select * from darvo_fin.titulo_pagar_modalidade");
+    exec("create table darvo_fin.titulo_copia as select * from darvo_fin.titulo_pagar");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(c.sql);
+        esperaCancelado();
+        EXPECT_THROW(enviaBradesco(2301), SilentAbort);
+        EXPECT_EQ(observacoesLog(), std::vector<std::string>{c.message});
+        exec("delete from darvo_fin.titulo_pagar_modalidade");
+        exec("insert into darvo_fin.titulo_pagar_modalidade select * from darvo_fin.modalidade_copia");
+        exec("delete from darvo_fin.titulo_pagar");
+        exec("insert into darvo_fin.titulo_pagar select * from darvo_fin.titulo_copia");
+    }
+}
+
+}  // namespace
+}  // namespace darvo::testing

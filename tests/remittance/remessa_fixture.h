@@ -1,0 +1,129 @@
+#pragma once
+// A remittance run end to end, as a host makes it: a fresh demo database, the library's connection synchronised
+// to it, the host's sending and confirmation forms, fixed clocks and scripted dialogs. Bank tests call the
+// exported entry point through envia().
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "darvo/exports.h"
+#include "darvo/host.h"
+#include "demo/demo.h"
+#include "demo/remessa_forms.h"
+#include "frame/library.h"
+#include "frame/lifecycle.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/scripted/scripted_dialogs.h"
+#include "platform/values/clock.h"
+#include "remittance/RecordLayout.h"
+
+namespace darvo::testing {
+
+using RemittanceEntry = void (*)(host::TF_Enviar_Pagamento_Banco**, host::TF_Enviar_Pagamento_Banco_Senha*);
+
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Compares a written file with its golden file byte for byte, and the field-by-field dump of the golden file
+// (made from the layout's record declarations) with the dump committed beside it. DARVO_UPDATE_GOLDEN=1 rewrites
+// both, for review.
+inline void expectGolden(const std::string& written, const std::filesystem::path& golden, std::string_view layout) {
+    const fin::LayoutRecords* records = nullptr;
+    for (const auto& l : fin::remittanceLayouts())
+        if (l.name == layout) records = &l;
+    ASSERT_NE(records, nullptr) << layout;
+    const std::filesystem::path dump = golden.string() + ".txt";
+    if (std::getenv("DARVO_UPDATE_GOLDEN")) {
+        writeBytes(golden, written);
+        writeBytes(dump, fin::explainFile(written, *records));
+    }
+    const std::string expected = readBytes(golden);
+    EXPECT_EQ(written.size(), expected.size()) << golden;
+    EXPECT_TRUE(written == expected) << "the file differs from " << golden << "\n" << fin::explainFile(written, *records);
+    EXPECT_EQ(fin::explainFile(expected, *records), readBytes(dump)) << "the dump beside " << golden << " is stale";
+}
+
+class RemessaFixture : public ::testing::Test {
+protected:
+    // Workstation and server clocks of every run.
+    static inline const DateTime kAgora = makeDateTime(2025, 3, 13, 10, 20, 30);
+
+    static void SetUpTestSuite() { ui::ensureApplication(); }
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("darvo-remessa-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "remessa");
+        demo::createDemoDatabase((dir / "demo.db").string());
+        database.open((dir / "demo.db").string());
+        demo::registerModule(database);
+        database.setServerClock(kAgora);
+        clock = std::make_unique<FixedClock>(kAgora);
+        fin::LibraryLoad();
+        DBSync(nullptr, database.handle(), nullptr);
+        exec("update darvo_fin.parametro_pagamento_eletronico set diretorio_arquivo_remessa = '" +
+             (dir / "remessa").string() + "/'");
+        form = host::criaFormEnvio(database);
+        scoped = std::make_unique<ui::ScopedDialogs>(dialogs);
+    }
+
+    void TearDown() override {
+        scoped.reset();
+        form.reset();
+        LibExit();
+        clock.reset();
+        database.close();
+        for (const std::string& p : dialogs.problems()) ADD_FAILURE() << "dialogs: " << p;
+        if (!HasFailure()) std::filesystem::remove_all(dir);
+    }
+
+    // Runs an export on a batch as the sending form does: the batch picked, then the entry point called.
+    void envia(RemittanceEntry entry, std::int64_t sequencialPagamento) {
+        host::abrePagamentos(*form);
+        ASSERT_TRUE(host::selecionaPagamento(*form, sequencialPagamento)) << sequencialPagamento;
+        host::TF_Enviar_Pagamento_Banco* f = form.get();
+        entry(&f, &confirmation);
+    }
+
+    void exec(const std::string& sql) {
+        db::Query q(database);
+        q.sql().setText(sql);
+        q.execSQL();
+    }
+    // First column of the first row, as text.
+    std::string value(const std::string& sql) {
+        db::Query q(database);
+        q.sql().setText(sql);
+        q.open();
+        return q.eof() ? std::string("<none>") : q.field(0).asString();
+    }
+    std::string path(const std::string& name) const { return (dir / "remessa" / name).string(); }
+
+    std::filesystem::path dir;
+    db::Database database{"Host_Base"};
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<host::TF_Enviar_Pagamento_Banco> form;
+    host::TF_Enviar_Pagamento_Banco_Senha confirmation;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<ui::ScopedDialogs> scoped;
+};
+
+}  // namespace darvo::testing
