@@ -1,16 +1,38 @@
 // retorno: the host's return form on the command line. Opens Q_Retorno as the ERP's form does, calls the bank's
 // return export through the loaded library, and prints the rows with Tipo_Retorno, Label8 and the button's state.
+#include "cmd_retorno.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "commands.h"
 #include "dataset_output.h"
 #include "demo/retorno_form.h"
-#include "host_session.h"
+#include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/ui/console/console_dialogs.h"
 
 namespace darvo::host {
+namespace {
+
+// Runs the bank's return export on the file through the form; the run's exit status (0, 1 or 2).
+int executaRetorno(HostSession& session, TF_Processar_Retorno& form, const std::string& banco,
+                   const std::string& arquivo) {
+    AbreFormularioRetorno(form);
+    form.Edit2.Text = arquivo;
+    auto entry = session.entry<void (*)(TF_Processar_Retorno**)>(("ex_processar_retorno_" + banco).c_str());
+    return runJob([&] {
+        TF_Processar_Retorno* pointer = &form;
+        entry(&pointer);
+    });
+}
+
+const char* estadoBotao(const TF_Processar_Retorno& form) {
+    return form.b_processa.Enabled ? "habilitado" : "desabilitado";
+}
+
+}  // namespace
 
 int cmdRetorno(const Options& options) {
     const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
@@ -24,26 +46,19 @@ int cmdRetorno(const Options& options) {
     HostSession session(options.require("db"));
     session.loadLibrary();
     TF_Processar_Retorno form(session.database());
-    AbreFormularioRetorno(form);
-    form.Edit2.Text = arquivo;
-    auto entry = session.entry<void (*)(TF_Processar_Retorno**)>(("ex_processar_retorno_" + banco).c_str());
-    const int status = runJob([&] {
-        TF_Processar_Retorno* pointer = &form;
-        entry(&pointer);
-    });
+    const int status = executaRetorno(session, form, banco, arquivo);
 
     // Rows listed before an error stay listed, as in the ERP's grid.
-    const std::string botao = form.b_processa.Enabled ? "habilitado" : "desabilitado";
     switch (format) {
         case OutputFormat::Table:
             printDataset(form.Q_Retorno, format);
             std::printf("\nTipo_Retorno: %d\nLabel8: %s\nb_processa: %s\n", form.Tipo_Retorno,
-                        form.Label8.Caption.c_str(), botao.c_str());
+                        form.Label8.Caption.c_str(), estadoBotao(form));
             break;
         case OutputFormat::Csv:
             printDataset(form.Q_Retorno, format);
             std::fprintf(stderr, "Tipo_Retorno: %d\nLabel8: %s\nb_processa: %s\n", form.Tipo_Retorno,
-                         form.Label8.Caption.c_str(), botao.c_str());
+                         form.Label8.Caption.c_str(), estadoBotao(form));
             break;
         case OutputFormat::Json:
             std::printf("{\"Tipo_Retorno\": %d, \"Label8\": %s, \"b_processa\": %s,\n\"Q_Retorno\": ", form.Tipo_Retorno,
@@ -53,6 +68,37 @@ int cmdRetorno(const Options& options) {
             break;
     }
     return status;
+}
+
+void demoRetornos(HostSession& session, const std::filesystem::path& dir) {
+    ui::ConsoleDialogs dialogs;
+    ui::ScopedDialogs scope(dialogs);
+    int runs = 0, failed = 0;
+    for (const std::string& banco : exportacoesRetorno()) {
+        for (const auto& arquivo : escreveArquivosRetornoDemo(banco, dir)) {
+            ++runs;
+            TF_Processar_Retorno form(session.database());
+            const int status = executaRetorno(session, form, banco, arquivo.string());
+            if (status != 0) {
+                std::printf("  %s (%s): failed, status %d\n", arquivo.filename().string().c_str(), banco.c_str(), status);
+                ++failed;
+                continue;
+            }
+            std::map<std::string, int> verdicts;
+            std::int64_t rows = 0;
+            for (form.Q_Retorno.first(); !form.Q_Retorno.eof(); form.Q_Retorno.next(), ++rows) {
+                std::string situacao = form.Q_Retorno.fieldByName("SITUACAO").asString();
+                ++verdicts[situacao.empty() ? "sem data" : situacao];
+            }
+            std::string summary;
+            for (const auto& [verdict, count] : verdicts) summary += ", " + std::to_string(count) + " " + verdict;
+            std::printf("  %s (%s): %lld lines listed%s; %s, Tipo_Retorno %d, Processa Retorno %s\n",
+                        arquivo.filename().string().c_str(), banco.c_str(), static_cast<long long>(rows),
+                        summary.c_str(), form.Label8.Caption.c_str(), form.Tipo_Retorno, estadoBotao(form));
+        }
+    }
+    if (runs == 0) std::printf("  no demo return file\n");
+    if (failed) throw Error(std::to_string(failed) + " of " + std::to_string(runs) + " demo returns failed");
 }
 
 }  // namespace darvo::host

@@ -1,5 +1,13 @@
 #include "demo/retorno_form.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include "platform/embedded.h"
+#include "platform/errors.h"
+
+const darvo::EmbeddedFile* darvo_demo_files_files();
+
 namespace darvo::host {
 
 void AbreFormularioRetorno(TF_Processar_Retorno& form) {
@@ -29,6 +37,27 @@ void AbreFormularioRetorno(TF_Processar_Retorno& form) {
     localiza.sql().add(" where id_titulo_pagar_modalidade = :id_titulo_pagar_modalidade");
     localiza.sql().add(" order by sequencial_item_pagamento");
     localiza.paramByName("id_titulo_pagar_modalidade").setDataType(db::FieldType::Integer);
+}
+
+std::vector<std::filesystem::path> escreveArquivosRetornoDemo(const std::string& banco,
+                                                              const std::filesystem::path& dir) {
+    const std::string prefix = "retorno/" + banco + "-";
+    std::vector<const EmbeddedFile*> files;
+    for (const EmbeddedFile* f = darvo_demo_files_files(); f && f->name; ++f) {
+        std::string_view name(f->name);
+        if (name.starts_with(prefix) && name.ends_with(".ret")) files.push_back(f);
+    }
+    std::sort(files.begin(), files.end(),
+              [](const EmbeddedFile* a, const EmbeddedFile* b) { return std::string_view(a->name) < b->name; });
+    std::vector<std::filesystem::path> paths;
+    for (const EmbeddedFile* f : files) {
+        auto path = dir / std::filesystem::path(f->name).filename();
+        std::ofstream out(path, std::ios::binary);
+        out.write(f->data, static_cast<std::streamsize>(f->size));
+        if (!out) throw Error("cannot write " + path.string());
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 const std::vector<std::string>& exportacoesRetorno() {

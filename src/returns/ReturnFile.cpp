@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "returns/ReturnLayout.h"
 
 namespace darvo::retorno {
 namespace {
@@ -125,6 +126,22 @@ std::string_view ReturnFile::readLine() {
     // CR LF ends a line as LF does; a line cut short has already lost its CR.
     if (ended && seen <= kMaxLineBytes && !line_.empty() && line_.back() == '\r') line_.pop_back();
     return line_;
+}
+
+std::string explainFile(const FileLayout& layout, const std::string& path) {
+    const std::int64_t count = ReturnFile::countLines(path);
+    ReturnFile file(path);
+    std::string out;
+    while (!file.eof()) {
+        std::string_view bytes = file.readLine();
+        ReturnLine line(bytes, path, file.lineNumber());
+        if (const RecordLayout* record = layout.recordFor(line, count))
+            out += explainText(*record, line);
+        else
+            out += "linha " + std::to_string(line.number()) + ": não lida\n";
+        out += "\n";
+    }
+    return out;
 }
 
 }  // namespace darvo::retorno

@@ -47,4 +47,9 @@ private:
     std::int64_t lineNumber_ = 0;
 };
 
+struct FileLayout;
+
+// The whole file explained line by line by a layout's records (a line the layout passes over says so).
+std::string explainFile(const FileLayout& layout, const std::string& path);
+
 }  // namespace darvo::retorno

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
 
 namespace darvo::retorno {
 namespace {
@@ -177,7 +178,7 @@ std::string explainText(const RecordLayout& record, const ReturnLine& line) {
         if (e.field->to != e.field->from) range += "-" + std::to_string(e.field->to);
         range.resize(std::max<std::size_t>(range.size(), 8), ' ');
         std::string name(e.field->name);
-        name.resize(std::max<std::size_t>(name.size(), 26), ' ');
+        name.append(std::max<std::size_t>(utf8::length(name) + 2, 32) - utf8::length(name), ' ');
         out += range + name + "[" + e.raw + "]  " + (e.failed ? "ERRO: " : "") + e.value + "\n";
     }
     return out;

@@ -1,0 +1,139 @@
+// Return processing speed: a 100,000-line return file read through the return export against a demo database that
+// holds every item the file points at. Prints lines per second and peak memory; the last line reads
+// "retorno bradesco: N lines/s, M MB peak".
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "darvo/exports.h"
+#include "darvo/host.h"
+#include "demo/demo.h"
+#include "demo/retorno_form.h"
+#include "frame/library.h"
+#include "platform/db/database.h"
+#include "platform/errors.h"
+#include "platform/process_memory.h"
+#include "platform/ui/application.h"
+#include "returns/U_ProcessarRetornoBradesco.h"
+
+using namespace darvo;
+
+namespace {
+
+constexpr int kLines = 100000;
+constexpr std::int64_t kFirstItem = 5000001;  // keys no seed uses
+
+double megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "sqlite error";
+        sqlite3_free(error);
+        throw Error(message);
+    }
+}
+
+// The items the file points at, open (retorno null), all for one demo title.
+void insertItems(sqlite3* db) {
+    exec(db, "BEGIN");
+    exec(db, "WITH RECURSIVE n(k) AS (SELECT " + std::to_string(kFirstItem) + " UNION ALL SELECT k + 1 FROM n WHERE k < " +
+                 std::to_string(kFirstItem + kLines - 1) +
+                 ") INSERT INTO \"darvo_fin.item_pagamento_eletronico\" (sequencial_item_pagamento, "
+                 "sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor_bruto) "
+                 "SELECT k, 2301, 230101, 230101, 1007.00 FROM n");
+    exec(db, "COMMIT");
+}
+
+void put(std::string& line, const retorno::Field& field, const std::string& value) {
+    line.replace(static_cast<std::size_t>(field.from - 1), value.size(), value);
+}
+
+// Header, kLines payment lines (paid, with a payment date) and the trailer.
+void writeReturnFile(const std::string& path) {
+    namespace b = retorno::bradesco;
+    std::ofstream out(path, std::ios::binary);
+    std::string header(500, ' ');
+    put(header, b::TipoRetorno, "2");
+    put(header, b::Sentido, "1");
+    out << header << "\r\n";
+    std::string detail(500, ' ');
+    put(detail, b::CGC, "000012345678909");
+    put(detail, b::Fornecedor, "JOAO CONCEICAO DA SILVA");
+    put(detail, b::Banco, "237");
+    put(detail, b::Agencia, "01234");
+    put(detail, b::DigitoAgencia, "5");
+    put(detail, b::ContaCorrente, "0000000012345");
+    put(detail, b::DigitoContaCorrente, "6 ");
+    put(detail, b::DataVencimento, "20250311");
+    put(detail, b::ValorDocumento, "0000100000");
+    put(detail, b::ValorPagamento, "000000000100700");
+    put(detail, b::TipoDocumento, "01");
+    put(detail, b::Modalidade, "01");
+    put(detail, b::DataEfetiva, "20250314");
+    put(detail, b::IR1, "BW");
+    put(detail, b::NumeroTitulo, "4587-1/2");
+    for (int i = 0; i < kLines; ++i) {
+        std::string number = "D" + std::to_string(kFirstItem + i);
+        number.resize(16, ' ');
+        put(detail, b::NumeroSemMarcador, number);
+        out << detail << "\r\n";
+    }
+    out << "9" << std::string(499, '0') << "\r\n";
+}
+
+}  // namespace
+
+int main() {
+    try {
+        // No window: the library only needs an application object.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        ui::ensureApplication();
+        auto dir = std::filesystem::temp_directory_path() / "darvo-bench-retorno";
+        std::filesystem::create_directories(dir);
+        auto dbPath = (dir / "demo.db").string();
+        auto filePath = (dir / "RETORNO100K.RET").string();
+
+        demo::createDemoDatabase(dbPath);
+        db::Database database;
+        database.open(dbPath);
+        demo::registerModule(database);
+        insertItems(database.handle());
+        writeReturnFile(filePath);
+
+        fin::LibraryLoad();
+        DBSync(nullptr, database.handle(), nullptr);
+        host::TF_Processar_Retorno form(database);
+        host::AbreFormularioRetorno(form);
+        form.Edit2.Text = filePath;
+        host::TF_Processar_Retorno* pointer = &form;
+
+        const std::int64_t peakBefore = platform::peakResidentBytes();
+        const auto start = std::chrono::steady_clock::now();
+        ex_processar_retorno_bradesco(&pointer);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::int64_t peakAfter = platform::peakResidentBytes();
+
+        const std::int64_t listed = form.Q_Retorno.recordCount();
+        if (listed != kLines) throw Error("listed " + std::to_string(listed) + " rows, expected " + std::to_string(kLines));
+        std::printf("lines: %d, rows listed: %lld, %.3f s\n", kLines, static_cast<long long>(listed), seconds);
+        std::printf("peak memory before the run: %.1f MB, after: %.1f MB\n", megabytes(peakBefore),
+                    megabytes(peakAfter));
+        std::printf("retorno bradesco: %.0f lines/s, %.0f MB peak\n", kLines / seconds, megabytes(peakAfter));
+
+        LibExit();
+        database.close();
+        std::filesystem::remove_all(dir);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench-retorno: %s\n", e.what());
+        return 1;
+    }
+}
