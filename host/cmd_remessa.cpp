@@ -128,7 +128,7 @@ void demoRemessa(HostSession& session, const std::filesystem::path& dir) {
         const char* exportacao;
         std::int64_t lote;
     };
-    static constexpr Demo kDemos[] = {{"bradesco", 2301}, {"bradesco", 2302}};
+    static constexpr Demo kDemos[] = {{"bradesco", 2301}, {"bradesco", 2302}, {"cnab240", 4001}, {"cnab240", 4002}};
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
     for (const Demo& d : kDemos) {

@@ -14,7 +14,6 @@ namespace {
 }  // namespace
 
 void GeraPagamentoEletronicoItau(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoItau"); }
-void GeraPagamentoEletronicoCNAB240(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoCNAB240"); }
 void GeraPagamentoEletronicoBradescoCNAB240(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBradescoCNAB240"); }
 void GeraPagamentoEletronicoSantander(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoSantander"); }
 void GeraPagamentoEletronicoBrasil(SendingForm&, ConfirmationForm&) { unavailable("GeraPagamentoEletronicoBrasil"); }

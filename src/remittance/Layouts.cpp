@@ -2,12 +2,14 @@
 // the field-by-field dumps.
 #include "remittance/RecordLayout.h"
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 
 namespace darvo::fin {
 
 const std::vector<LayoutRecords>& remittanceLayouts() {
     static const std::vector<LayoutRecords> layouts = {
         {"bradesco", &bradesco::registros, &bradesco::registroDaLinha},
+        {"cnab240", &cnab240::registros, &cnab240::registroDaLinha},
     };
     return layouts;
 }
