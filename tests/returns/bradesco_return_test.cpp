@@ -201,6 +201,19 @@ TEST_F(BradescoReturnTest, ARemittanceHeaderIsRefusedWithTheWarningAndListsNothi
     EXPECT_FALSE(form_->b_processa.Enabled);
 }
 
+// The demo batch's remittance file, as the remittance export writes it (its golden file).
+TEST_F(BradescoReturnTest, TheRemittanceFileOfTheDemoBatchIsRefused) {
+    ui::ScriptedDialogs dialogs;
+    dialogs.expectMessage(ui::MessageKind::Warning,
+                          "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+    ui::ScopedDialogs scope(dialogs);
+    std::int64_t before = changes();
+    EXPECT_THROW(runBradesco(std::string(DARVO_FIXTURES_DIR) + "/remessa/bradesco/PG130300.REM"), SilentAbort);
+    EXPECT_TRUE(dialogs.problems().empty());
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(changes(), before);
+}
+
 // Conversion errors end the run naming the file, the line and the positions; rows posted before stay, the
 // button stays as it was, nothing is written.
 TEST_F(BradescoReturnTest, ConversionErrorsNameTheFileLineAndPositions) {

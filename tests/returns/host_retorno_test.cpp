@@ -102,6 +102,23 @@ TEST_F(HostRetornoTest, ARemittanceFileEndsCancelledWithTheWarning) {
     EXPECT_EQ(r.out.find("\r\n"), r.out.size() - 2) << "only the header row: " << r.out;
 }
 
+// The remittance export writes the demo batch's file; given to the return, it is refused and nothing is listed.
+TEST_F(HostRetornoTest, AFileTheRemittanceWroteIsRefused) {
+    auto out = dir_ / "remessa";
+    std::filesystem::create_directories(out);
+    auto sent = host("remessa --db " + db_ + " --banco bradesco --pagamento 2301 --dir " + out.string(), dir_);
+    ASSERT_EQ(sent.status, 0) << sent.out << sent.err;
+    std::string written;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        if (entry.path().extension() == ".REM") written = entry.path().string();
+    ASSERT_FALSE(written.empty()) << sent.out << sent.err;
+
+    auto r = host("retorno --db " + db_ + " --banco bradesco --arquivo " + written + " --formato json", dir_);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\"Q_Retorno\": []"), std::string::npos) << r.out;
+}
+
 TEST_F(HostRetornoTest, AConversionErrorExitsWithStatusOneAndKeepsTheRowsBeforeIt) {
     auto lines = darvo::testing::bradesco::file('2', {{.numero = "D230101"}, {.numero = "D230102", .efetiva = "20251301"}});
     auto r = host("retorno --db " + db_ + " --banco bradesco --arquivo " + file(lines) + " --formato csv", dir_);
