@@ -1,9 +1,12 @@
 #include "demo_steps.h"
 
+#include "cmd_retorno.h"
+
 namespace darvo::host {
 
 const std::vector<DemoStep>& demoSteps() {
     static const std::vector<DemoStep> steps = {
+        {"returns on their demo files (retorno/*.ret), through the host's return form", demoRetornos},
     };
     return steps;
 }
