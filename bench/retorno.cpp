@@ -56,8 +56,9 @@ void put(std::string& line, const retorno::Field& field, const std::string& valu
     line.replace(static_cast<std::size_t>(field.from - 1), value.size(), value);
 }
 
-// Header, kLines payment lines (paid, with a payment date) and the trailer.
-void writeReturnFile(const std::string& path) {
+// Header, kLines payment lines (paid, with a payment date) and the trailer. The lines point at the items from
+// `firstItem` on.
+void writeReturnFile(const std::string& path, std::int64_t firstItem) {
     namespace b = retorno::bradesco;
     std::ofstream out(path, std::ios::binary);
     std::string header(500, ' ');
@@ -81,7 +82,7 @@ void writeReturnFile(const std::string& path) {
     put(detail, b::IR1, "BW");
     put(detail, b::NumeroTitulo, "4587-1/2");
     for (int i = 0; i < kLines; ++i) {
-        std::string number = "D" + std::to_string(kFirstItem + i);
+        std::string number = "D" + std::to_string(firstItem + i);
         number.resize(16, ' ');
         put(detail, b::NumeroSemMarcador, number);
         out << detail << "\r\n";
@@ -100,32 +101,44 @@ int main() {
         std::filesystem::create_directories(dir);
         auto dbPath = (dir / "demo.db").string();
         auto filePath = (dir / "RETORNO100K.RET").string();
+        auto unknownPath = (dir / "DESCONHECIDOS100K.RET").string();
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
         database.open(dbPath);
         demo::registerModule(database);
         insertItems(database.handle());
-        writeReturnFile(filePath);
+        writeReturnFile(filePath, kFirstItem);
+        writeReturnFile(unknownPath, kFirstItem + kLines);  // no line matches
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
         host::TF_Processar_Retorno form(database);
         host::AbreFormularioRetorno(form);
-        form.Edit2.Text = filePath;
         host::TF_Processar_Retorno* pointer = &form;
+        auto run = [&](const std::string& path) {
+            form.Edit2.Text = path;
+            const auto start = std::chrono::steady_clock::now();
+            ex_processar_retorno_bradesco(&pointer);
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
 
-        const std::int64_t peakBefore = platform::peakResidentBytes();
-        const auto start = std::chrono::steady_clock::now();
-        ex_processar_retorno_bradesco(&pointer);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Lookups only: memory stays where it was.
+        const std::int64_t peakStart = platform::peakResidentBytes();
+        const double unknownSeconds = run(unknownPath);
+        const std::int64_t peakUnknown = platform::peakResidentBytes();
+        std::printf("lookups only (%d unknown lines, %lld rows): %.0f lines/s, peak %.1f MB -> %.1f MB\n", kLines,
+                    static_cast<long long>(form.Q_Retorno.recordCount()), kLines / unknownSeconds,
+                    megabytes(peakStart), megabytes(peakUnknown));
+
+        // Every line listed: memory grows by the result rows.
+        const double seconds = run(filePath);
         const std::int64_t peakAfter = platform::peakResidentBytes();
-
         const std::int64_t listed = form.Q_Retorno.recordCount();
         if (listed != kLines) throw Error("listed " + std::to_string(listed) + " rows, expected " + std::to_string(kLines));
-        std::printf("lines: %d, rows listed: %lld, %.3f s\n", kLines, static_cast<long long>(listed), seconds);
-        std::printf("peak memory before the run: %.1f MB, after: %.1f MB\n", megabytes(peakBefore),
-                    megabytes(peakAfter));
+        std::printf("every line listed (%lld rows): %.3f s, peak %.1f MB (%.2f KB a row)\n",
+                    static_cast<long long>(listed), seconds, megabytes(peakAfter),
+                    static_cast<double>(peakAfter - peakUnknown) / 1024.0 / static_cast<double>(kLines));
         std::printf("retorno bradesco: %.0f lines/s, %.0f MB peak\n", kLines / seconds, megabytes(peakAfter));
 
         LibExit();
