@@ -148,6 +148,14 @@ TEST_F(BradescoReturnTest, ColumnsOfAListedLine) {
     EXPECT_EQ(listed[0], expected);
 }
 
+// The file is Windows-1252; the list holds UTF-8 cut to 26 characters, not bytes.
+TEST_F(BradescoReturnTest, NamesAreReadAsWindows1252AndCutByCharacters) {
+    runBradesco(writeFile(bradesco::file('2', {{.fornecedor = "A\xc7\xda" "CAR E \xc1" "LCOOL S\xc3" "O JO\xc3" "O DO VA"}})));  // 30 positions
+    auto listed = rows();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]["FORNECEDOR"], "AÇÚCAR E ÁLCOOL SÃO JOÃO D");
+}
+
 TEST_F(BradescoReturnTest, DueDatesThatAreZeroOrInvalidAreLeftEmpty) {
     runBradesco(writeFile(bradesco::file('2', {{.vencimento = "00000000"}, {.vencimento = "20250231"},
                                                {.vencimento = "2025031A"}, {.vencimento = "20250228"}})));
