@@ -27,10 +27,6 @@ void ProcessarRetornoSantander(host::TF_Processar_Retorno&) { unavailable("Proce
 void ProcessarRetornoHSBC(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoHSBC"); }
 void ProcessarRetornoUnibanco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoUnibanco"); }
 void ProcessarRetornoSafra(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSafra"); }
-void ImprimeBoletosNotaSaidaBancoDoBrasil(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaBancoDoBrasil"); }
-void ImprimeBoletosNotaSaidaBradesco(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaBradesco"); }
-void ImprimeBoletosNotaSaidaSolventra(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaSolventra"); }
-void ImprimeBoletosNotaSaidaReal(db::Query&, print::TRDprint&) { unavailable("ImprimeBoletosNotaSaidaReal"); }
 void ImpressaoBoletoMoraxim(db::Query&, print::TRDprint&) { unavailable("ImpressaoBoletoMoraxim"); }
 void ImpressaoDuplicataCorvamilha(host::TF_Nota_Faturada&) { unavailable("ImpressaoDuplicataCorvamilha"); }
 void ImpressaoDuplicataBrunazelo(host::TF_Nota_Faturada&) { unavailable("ImpressaoDuplicataBrunazelo"); }

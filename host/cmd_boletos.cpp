@@ -1,0 +1,104 @@
+// notas and boletos: the host's invoice-printing side on the command line. notas lists the invoices with titles
+// to print; boletos opens the boleto dataset of one invoice as the ERP's form does, hands it with the print
+// component to a boleto export of the loaded library, and prints what became of the titles.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "cmd_boletos.h"
+#include "commands.h"
+#include "dataset_output.h"
+#include "demo/boletos_form.h"
+#include "host_session.h"
+#include "platform/errors.h"
+#include "platform/print/output.h"
+#include "platform/print/rdprint.h"
+#include "platform/ui/console/console_dialogs.h"
+
+namespace darvo::host {
+namespace {
+
+using EntradaBoleto = void (*)(db::Query**, print::TRDprint**);
+
+std::int64_t inteiro(const Options& options, const std::string& name) {
+    const std::string text = options.require(name);
+    try {
+        std::size_t used = 0;
+        long long value = std::stoll(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    throw Error("--" + name + " " + text + ": not a number");
+}
+
+// Runs a boleto export on an invoice. `saida` picks the output by its extension; empty: the preview of the
+// dialogs service. Returns the exit status of the job.
+int imprimeBoletos(HostSession& session, const ExportacaoBoleto& exportacao, std::int64_t notaSaida,
+                   std::int64_t primeiro, const std::string& saida) {
+    std::optional<std::int64_t> sequencial = sequencialNotaSaida(session.database(), notaSaida);
+    if (!sequencial) throw Error("Nota " + std::to_string(notaSaida) + " não encontrada.");
+    db::Query Q_Impressao_Boleto(session.database());
+    preparaImpressaoBoleto(Q_Impressao_Boleto, *sequencial, primeiro);
+
+    print::TRDprint RDprint;
+    RDprint.Titulo = "Boletos da nota " + std::to_string(notaSaida);
+    if (!saida.empty()) RDprint.setOutput(print::outputForFile(saida));
+    RDprint.OnWarning = [](const print::Clipping& c) { std::fprintf(stderr, "Warning: %s\n", c.message().c_str()); };
+
+    auto entry = session.entry<EntradaBoleto>(exportacao.entrada);
+    const int status = runJob([&] {
+        db::Query* dataset = &Q_Impressao_Boleto;
+        print::TRDprint* printer = &RDprint;
+        entry(&dataset, &printer);
+    });
+
+    db::Query titulos(session.database());
+    titulos.sql().setText(
+        "select t.numero_titulo, t.numero_titulo_banco, t.situacao\n"
+        "  from darvo_fin.relacionamento_titulo_receber r\n"
+        "  join darvo_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+        " where r.sequencial_nota_saida = :nota order by t.data_vencimento, t.sequencial_titulo_receber");
+    titulos.paramByName("nota").asInteger(*sequencial);
+    titulos.open();
+    printDataset(titulos, OutputFormat::Table);
+    if (!saida.empty() && status == 0) std::printf("saida: %s\n", saida.c_str());
+    return status;
+}
+
+}  // namespace
+
+int cmdNotas(const Options& options) {
+    const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
+    HostSession session(options.require("db"));
+    db::Query notas(session.database());
+    notas.sql().setText(sqlNotas());
+    notas.open();
+    printDataset(notas, format);
+    return 0;
+}
+
+int cmdBoletos(const Options& options) {
+    const std::string banco = options.require("banco");
+    const ExportacaoBoleto* exportacao = exportacaoBoleto(banco);
+    if (!exportacao) throw Error("--banco " + banco + ": no such boleto export");
+    const std::int64_t nota = inteiro(options, "nota");
+    const std::int64_t primeiro = inteiro(options, "primeiro");
+
+    ui::ConsoleDialogs dialogs;
+    ui::ScopedDialogs scope(dialogs);
+    HostSession session(options.require("db"));
+    session.loadLibrary();
+    return imprimeBoletos(session, *exportacao, nota, primeiro, options.get("saida"));
+}
+
+void demoBoletos(HostSession& session, const std::filesystem::path& dir) {
+    ui::ConsoleDialogs dialogs;
+    ui::ScopedDialogs scope(dialogs);
+    for (const char* nome : {"banco_do_brasil", "bradesco", "solventra", "real"}) {
+        std::string pdf = (dir / ("boletos-" + std::string(nome) + ".pdf")).string();
+        if (imprimeBoletos(session, *exportacaoBoleto(nome), 1234, 1000, pdf) != 0)
+            throw Error(std::string("boletos ") + nome + " failed");
+    }
+}
+
+}  // namespace darvo::host

@@ -1,0 +1,119 @@
+// The boletos as a user's host runs them: darvo-host loads the built library with dlopen, lists the invoices and
+// prints the demo invoice's boletos to a capture listing, ESC/P printer data and a PDF.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/print/escp.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+Result host(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(DARVO_HOST_PATH), args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The words of each line that has any.
+std::vector<std::string> wordLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string word, joined;
+        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+        if (!joined.empty()) lines.push_back(joined);
+    }
+    return lines;
+}
+
+class BoletosHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db_ = dir_.filePath(QStringLiteral("demo.db"));
+        ASSERT_EQ(host({QStringLiteral("init-demo"), QStringLiteral("--db"), db_}).status, 0);
+    }
+    Result boletos(const QString& banco, const QString& saida) {
+        return host({QStringLiteral("boletos"), QStringLiteral("--db"), db_, QStringLiteral("--banco"), banco,
+                     QStringLiteral("--nota"), QStringLiteral("1234"), QStringLiteral("--primeiro"),
+                     QStringLiteral("1000"), QStringLiteral("--saida"), saida});
+    }
+    std::string path(const char* name) { return dir_.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    QTemporaryDir dir_;
+    QString db_;
+};
+
+TEST_F(BoletosHost, NotasListsTheInvoicesWithTitlesToPrint) {
+    Result r = host({QStringLiteral("notas"), QStringLiteral("--db"), db_, QStringLiteral("--formato"),
+                     QStringLiteral("csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "NOTA_SAIDA,SEQUENCIAL_NOTA_SAIDA,DATA_EMISSAO,CLIENTE,TITULOS,IMPRESSOS,VALOR\r\n"
+              "1234,5001,03/03/2025,Cooperativa Agrícola Vale do Tibagi,3,0,3264.50\r\n");  // CSV lines end in CR LF
+}
+
+TEST_F(BoletosHost, EveryOutputHoldsTheSamePages) {
+    ASSERT_EQ(boletos(QStringLiteral("bradesco"), QString::fromStdString(path("b.txt"))).status, 0);
+    const std::string golden = readFile(std::string(DARVO_FIXTURES_DIR) + "/boletos/bradesco.txt");
+    EXPECT_EQ(readFile(path("b.txt")), golden);
+
+    Result r = boletos(QStringLiteral("bradesco"), QString::fromStdString(path("b.prn")));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1234/3         1002                 I"), std::string::npos) << r.out;
+    darvo::print::Job job = darvo::print::decodeEscp(readFile(path("b.prn")), {}, darvo::print::Pitch::Cpi12, 82);
+    EXPECT_EQ(darvo::print::captureText(job), golden);
+
+    ASSERT_EQ(boletos(QStringLiteral("bradesco"), QString::fromStdString(path("b.pdf"))).status, 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QString::fromStdString(path("b.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    std::string text = pdftotext.readAllStandardOutput().toStdString();
+    std::vector<std::string> pages(1);
+    for (char c : text) {
+        if (c == '\f') pages.emplace_back();
+        else pages.back() += c;
+    }
+    ASSERT_GE(pages.size(), job.pages.size());
+    for (std::size_t p = 0; p < job.pages.size(); ++p)
+        EXPECT_EQ(wordLines(pages[p]), wordLines(job.pages[p].text())) << "page " << p + 1;
+}
+
+TEST_F(BoletosHost, BadArgumentsEndWithAnError) {
+    struct Case { QString banco; QString nota; QString saida; const char* message; } cases[] = {
+        {QStringLiteral("itau"), QStringLiteral("1234"), QStringLiteral("x.txt"), "no such boleto export"},
+        {QStringLiteral("real"), QStringLiteral("4321"), QStringLiteral("x.txt"), "Nota 4321 não encontrada."},
+        {QStringLiteral("real"), QStringLiteral("12a"), QStringLiteral("x.txt"), "--nota 12a: not a number"},
+        {QStringLiteral("real"), QStringLiteral("1234"), QStringLiteral("x.doc"), "use .txt, .prn ou .pdf"},
+    };
+    for (const auto& c : cases) {
+        Result r = host({QStringLiteral("boletos"), QStringLiteral("--db"), db_, QStringLiteral("--banco"), c.banco,
+                         QStringLiteral("--nota"), c.nota, QStringLiteral("--primeiro"), QStringLiteral("1"),
+                         QStringLiteral("--saida"), dir_.filePath(c.saida)});
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
