@@ -27,18 +27,22 @@ std::string sqlParametro() {
            " where PAR.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE";
 }
 
-// The layouts that select a lot append "WHERE V..." lines, so the statement ends with the inline view V.
+// The layouts that select a lot append "WHERE V..." lines, so the statement ends with the inline view V. The items
+// come in the order of the batch's index (its titles, then its transfers) and the totals from the item tables:
+// nothing is sorted or summed over the view, so a batch of any size streams.
 std::string sqlArquivo() {
-    return "select /*PRG# 3613*/ V.*\n"
-           "  from (select I.*,\n"
-           "               (select SUM(S.VALOR_BRUTO) from darvo_fin.V_Item_Pagamento_Remessa S\n"
-           "                 where S.sequencial_pagamento = :sequencial_pagamento) valor_total,\n"
-           "               (select COUNT(*) from darvo_fin.V_Item_Pagamento_Remessa S\n"
-           "                 where S.sequencial_pagamento = :sequencial_pagamento) qtd_pagamentos\n"
-           "          from darvo_fin.V_Item_Pagamento_Remessa I\n"
+    return "select /*PRG# 3613*/ V.*,\n"
+           "       NVL((select SUM(X.valor_bruto) from darvo_fin.item_pagamento_eletronico X\n"
+           "             where X.sequencial_pagamento = :sequencial_pagamento), 0)\n"
+           "     + NVL((select SUM(X.valor) from darvo_fin.item_pagamento_transferencia X\n"
+           "             where X.sequencial_pagamento = :sequencial_pagamento), 0) valor_total,\n"
+           "       (select COUNT(*) from darvo_fin.item_pagamento_eletronico X\n"
+           "         where X.sequencial_pagamento = :sequencial_pagamento)\n"
+           "     + (select COUNT(*) from darvo_fin.item_pagamento_transferencia X\n"
+           "         where X.sequencial_pagamento = :sequencial_pagamento) qtd_pagamentos\n"
+           "  from (select I.* from darvo_fin.V_Item_Pagamento_Remessa I\n"
            "         where I.sequencial_pagamento = :sequencial_pagamento\n"
-           "           and TRUNC(I.data_pagamento_sem_formato) = TRUNC(:data_pagamento)\n"
-           "         order by I.tipo, I.sequencial_item_pagamento) V";
+           "           and I.data_pagamento_sem_formato = :data_pagamento) V";
 }
 
 std::string sqlRemessa() {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
@@ -48,18 +47,26 @@ std::string_view posicoes(std::string_view linha, std::size_t de, std::size_t at
 
 void info(const std::string& texto) { ui::dialogs().message(ui::MessageKind::Information, texto, ui::Buttons::OK); }
 
-// Every line of a file as written bytes, without its line end (CR LF or LF).
-std::vector<std::string> leLinhas(const std::string& caminho) {
-    std::ifstream in(std::filesystem::path(caminho), std::ios::binary);
-    if (!in) throw Error("Não foi possível ler o arquivo " + caminho + ".");
-    std::vector<std::string> linhas;
-    std::string linha;
-    while (std::getline(in, linha)) {
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-        linhas.push_back(std::move(linha));
+// Reads a written file line by line (bytes, line end CR LF or LF removed), from the start, as often as asked:
+// the check never holds the whole file.
+class LeitorArquivo {
+public:
+    explicit LeitorArquivo(const std::string& caminho) : caminho_(caminho) {}
+    // Calls fn(number, line) for every line from the first while it returns true.
+    template <class Fn>
+    void percorre(Fn fn) const {
+        std::ifstream in(std::filesystem::path(caminho_), std::ios::binary);
+        if (!in) throw Error("Não foi possível ler o arquivo " + caminho_ + ".");
+        std::string linha;
+        for (std::int64_t n = 1; std::getline(in, linha); ++n) {
+            if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+            if (!fn(n, std::string_view(linha))) return;
+        }
     }
-    return linhas;
-}
+
+private:
+    std::string caminho_;
+};
 
 }  // namespace
 
@@ -158,42 +165,51 @@ void Remessa::abreItens() {
     a.open();
 }
 
+// The two lookups of the common checks: prepared once for the check pass, run for every title.
+struct Remessa::ConsultasComuns {
+    ConsultasComuns(const std::string& tag) : baixado(kAlias), fornecedor(kAlias) {
+        baixado.sql().add("SELECT " + tag + " sequencial_titulo_pagar, codigo_fornecedor from darvo_fin.Titulo_Pagar ");
+        baixado.sql().add("  where sequencial_titulo_pagar = :sequencial");
+        baixado.sql().add("    and data_baixa is not null");
+        fornecedor.sql().add("select " + tag + " tipo_pessoa from darvo_mat.fornecedor");
+        fornecedor.sql().add(" where codigo_fornecedor = :codigo_fornecedor");
+    }
+    db::Query baixado;
+    db::Query fornecedor;
+    Colunas<4> item{{"tipo", "sequencial_titulo_pagar", "codigo_fornecedor", "cgc_fornecedor"}};
+};
+
 void Remessa::verificaItens() {
     validarCnpjCpf_ = leiaute_.verificaDocumento() && LeParametroInteiro("validar_cnpj_cpf") == 1;
+    ConsultasComuns consultas(leiaute_.tag());
     db::Query& a = itens();
     a.first();
+    consultas.item.localiza(a);
     leiaute_.preparaVerificacao(*this);
     for (; !a.eof(); a.next()) {
-        if (TiraEspacos(a.fieldByName("tipo").asString()) == "D") verificaComuns();
+        if (TiraEspacos(consultas.item[0].asString()) == "D") verificaComuns(consultas);
         leiaute_.verificaItem(*this);
     }
 }
 
-void Remessa::verificaComuns() {
-    db::Query& a = itens();
-    const std::int64_t titulo = a.fieldByName("sequencial_titulo_pagar").asInteger();
-    {
-        db::Query q(kAlias);
-        q.sql().add("SELECT " + leiaute_.tag() + " sequencial_titulo_pagar, codigo_fornecedor from darvo_fin.Titulo_Pagar ");
-        q.sql().add("  where sequencial_titulo_pagar = :sequencial");
-        q.sql().add("    and data_baixa is not null");
-        q.paramByName("sequencial").asInteger(titulo);
-        q.open();
-        if (!q.eof())
-            GravaLogRemessa("Título já está liquidado!", q.fieldByName("codigo_fornecedor").asInteger(),
-                            q.fieldByName("sequencial_titulo_pagar").asInteger());
-    }
+void Remessa::verificaComuns(ConsultasComuns& consultas) {
+    db::Query& q = consultas.baixado;
+    q.close();
+    q.paramByName("sequencial").asInteger(consultas.item[1].asInteger());
+    q.open();
+    if (!q.eof())
+        GravaLogRemessa("Título já está liquidado!", q.fieldByName("codigo_fornecedor").asInteger(),
+                        q.fieldByName("sequencial_titulo_pagar").asInteger());
+    q.close();
     if (!validarCnpjCpf_) return;
     std::string tipoPessoa;
-    {
-        db::Query q(kAlias);
-        q.sql().add("select " + leiaute_.tag() + " tipo_pessoa from darvo_mat.fornecedor");
-        q.sql().add(" where codigo_fornecedor = :codigo_fornecedor");
-        q.paramByName("codigo_fornecedor").asInteger(a.fieldByName("codigo_fornecedor").asInteger());
-        q.open();
-        if (!q.eof()) tipoPessoa = q.fieldByName("tipo_pessoa").asString();
-    }
-    const std::string documento = a.fieldByName("cgc_fornecedor").asString();
+    db::Query& f = consultas.fornecedor;
+    f.close();
+    f.paramByName("codigo_fornecedor").asInteger(consultas.item[2].asInteger());
+    f.open();
+    if (!f.eof()) tipoPessoa = f.fieldByName("tipo_pessoa").asString();
+    f.close();
+    const std::string documento = consultas.item[3].asString();
     if (tipoPessoa != "F") {
         confirmation_.CheckCGC1.setNumero(documento);
         if (!confirmation_.CheckCGC1.Valid()) logItem("CNPJ " + documento + " está inválido!");
@@ -326,10 +342,19 @@ void Remessa::ValidaArquivoRemessa() {
         ErroArquivo = 1;
         info(mensagem);
     };
-    const std::vector<std::string> linhas = leLinhas(caminho_);
-    const std::int64_t T = static_cast<std::int64_t>(linhas.size());
-    auto linha = [&](std::int64_t n) -> std::string_view {  // record n, from 1; empty past the end
-        return n >= 1 && n <= T ? std::string_view(linhas[static_cast<std::size_t>(n - 1)]) : std::string_view();
+    const LeitorArquivo arquivo(caminho_);
+    // The first two records, the last one and the number of records: all the checks need of the file beyond a
+    // record at a time.
+    std::string primeira, segunda, ultima;
+    std::int64_t T = 0;
+    arquivo.percorre([&](std::int64_t n, std::string_view l) {
+        if (n == 1) primeira = l;
+        if (n == 2) segunda = l;
+        T = n;
+        return true;
+    });
+    auto linha = [&](std::int64_t n) -> std::string_view {  // record 1 or 2; empty past the end
+        return n == 1 ? std::string_view(primeira) : n == 2 ? std::string_view(segunda) : std::string_view();
     };
     const bool pagfor500 = B == 237 && L == "CNAB 500";
     const bool bradesco240 = B == 237 && L == "CNAB 240";
@@ -353,14 +378,15 @@ void Remessa::ValidaArquivoRemessa() {
         if (L == "CNAB 600") return 600;
         return 0;
     };
-    for (std::int64_t n = 1; n <= T; ++n) {
-        const std::int64_t esperado = tamanhoDe(linha(n));
-        if (esperado >= 0 && static_cast<std::int64_t>(linha(n).size()) != esperado) {
+    arquivo.percorre([&](std::int64_t n, std::string_view l) {
+        const std::int64_t esperado = tamanhoDe(l);
+        if (esperado >= 0 && static_cast<std::int64_t>(l.size()) != esperado) {
             falha("Arquivo com erro na linha " + std::to_string(n) + " (Tamanho inválido)." + kCR +
                   "Tente gerá-lo novamente!");
-            break;
+            return false;
         }
-    }
+        return true;
+    });
 
     // 3. Header (a failure here ends the check).
     const std::string headerArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
@@ -394,22 +420,32 @@ void Remessa::ValidaArquivoRemessa() {
     if (pagfor500 || B == 409) {
         const std::size_t fim = pagfor500 ? 500 : 320;
         std::int64_t tipo = 0, sequencia = 0;
-        for (std::int64_t n = 2; n <= T; ++n) {
-            tipo = LeInteiro(posicoes(linha(n), 1, 1));
-            sequencia = LeInteiro(posicoes(linha(n), fim - 5, fim));
-        }
+        arquivo.percorre([&](std::int64_t n, std::string_view l) {
+            if (n >= 2) {
+                tipo = LeInteiro(posicoes(l, 1, 1));
+                sequencia = LeInteiro(posicoes(l, fim - 5, fim));
+            }
+            return true;
+        });
         if (tipo != 9)
             falha(pagfor500 ? faltaTrailler : trailerLinha);
         else if (T != sequencia)
             falha(faltamLinhas);
     } else if (B == 341 || B == 356 || bradesco240 || B == 1 || B == 399) {
         std::int64_t tipo = 0;
-        for (std::int64_t n = 3; n <= T; ++n) tipo = LeInteiro(posicoes(linha(n), 8, 8));
+        arquivo.percorre([&](std::int64_t n, std::string_view l) {
+            if (n >= 3) tipo = LeInteiro(posicoes(l, 8, 8));
+            return true;
+        });
         if (tipo != 9) falha(B == 1 || B == 399 ? faltaTrailler : trailerLinha);
     } else if (B == 745) {
-        if (linha(T).substr(0, 3) != "TRL")
+        arquivo.percorre([&](std::int64_t n, std::string_view l) {
+            if (n == T) ultima = l;
+            return true;
+        });
+        if (ultima.substr(0, 3) != "TRL")
             falha(trailerLinha);
-        else if (LeInteiro(posicoes(linha(T), 4, 18)) + 1 != T)
+        else if (LeInteiro(posicoes(ultima, 4, 18)) + 1 != T)
             falha(faltamLinhas);
     }
 

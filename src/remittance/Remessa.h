@@ -128,7 +128,8 @@ public:
     int ErroArquivo = 0;
 
 private:
-    void verificaComuns();
+    struct ConsultasComuns;
+    void verificaComuns(ConsultasComuns& consultas);
     std::string diretorio() const;
 
     LeiauteRemessa& leiaute_;
