@@ -77,7 +77,9 @@ class ValidaArquivo : public ::testing::Test {
 protected:
     void SetUp() override {
         database.open(":memory:");
-        dir = std::filesystem::temp_directory_path() / "darvo-valida-arquivo";
+        // One folder per test: ctest runs the tests of this program in parallel processes.
+        dir = std::filesystem::temp_directory_path() /
+              ("darvo-valida-arquivo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
