@@ -70,6 +70,18 @@ private:
 
 }  // namespace
 
+bool UmaDe(std::string_view valor, std::initializer_list<const char*> lista) {
+    for (const char* item : lista)
+        if (valor == item) return true;
+    return false;
+}
+
+std::optional<std::int64_t> NumeroBanco(std::string_view texto) {
+    const std::string t = TiraEspacos(texto);
+    if (t.empty() || t.size() > 18 || ApenasDigitos(t) != t) return std::nullopt;
+    return std::stoll(t);
+}
+
 std::int64_t LeParametroInteiro(std::string_view chave) {
     const Variant valor = LeParametro(chave);
     if (valor.isNull()) return 0;

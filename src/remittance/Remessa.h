@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "darvo/host.h"
+#include "frame/Rotinas.h"
 #include "frame/jobs.h"
 
 namespace darvo::fin {
@@ -151,11 +154,24 @@ public:
         for (std::size_t i = 0; i < N; ++i) campos_[i] = &q.fieldByName(nomes_[i]);
     }
     const db::Field& operator[](std::size_t i) const { return *campos_[i]; }
+    // The value as text without surrounding blanks, and whether nothing is left of it: "blank" in the checks.
+    std::string aparado(std::size_t i) const;
+    bool vazio(std::size_t i) const { return aparado(i).empty(); }
 
 private:
     std::array<const char*, N> nomes_;
     std::array<const db::Field*, N> campos_{};
 };
+
+template <std::size_t N>
+std::string Colunas<N>::aparado(std::size_t i) const {
+    return TiraEspacos(campos_[i]->asString());
+}
+
+// Whether a code is one of a list ("01", "05", ...).
+bool UmaDe(std::string_view valor, std::initializer_list<const char*> lista);
+// A bank code by its number ("0237" is 237); a blank or a text that is no number is no bank.
+std::optional<std::int64_t> NumeroBanco(std::string_view texto);
 
 // A configuration switch read as an integer ("validar_cnpj_cpf"): Null or not a number reads as 0, off.
 std::int64_t LeParametroInteiro(std::string_view chave);

@@ -9,6 +9,7 @@
 #include "frame/jobs.h"
 #include "platform/text/utf8.h"
 #include "platform/values/clock.h"
+#include "remittance/NumeroTitulo.h"
 #include "remittance/Remessa.h"
 #include "remittance/ValoresItem.h"
 
@@ -51,59 +52,12 @@ using ColunasItem = Colunas<kColunas>;
 // ---- Values shared by the checks and the records. ----
 
 std::string texto(const ColunasItem& c, Col col) { return c[col].asString(); }
-std::string aparado(const ColunasItem& c, Col col) { return TiraEspacos(c[col].asString()); }
-bool vazio(const ColunasItem& c, Col col) { return aparado(c, col).empty(); }
+std::string aparado(const ColunasItem& c, Col col) { return c.aparado(col); }
+bool vazio(const ColunasItem& c, Col col) { return c.vazio(col); }
 
-// The bank code by its number ("0237" is 237); a blank or a text that is no number is no bank.
-std::optional<std::int64_t> numeroBanco(const ColunasItem& c) {
-    const std::string t = aparado(c, codigo_banco_fornecedor);
-    if (t.empty() || t.size() > 18 || ApenasDigitos(t) != t) return std::nullopt;
-    return std::stoll(t);
-}
-bool banco237(const ColunasItem& c) { return numeroBanco(c) == 237; }
+bool banco237(const ColunasItem& c) { return NumeroBanco(c[codigo_banco_fornecedor].asString()) == 237; }
 
-bool umaDe(const std::string& modalidade, std::initializer_list<const char*> lista) {
-    for (const char* m : lista)
-        if (modalidade == m) return true;
-    return false;
-}
-
-bool modalidadeConhecida(const std::string& m) { return umaDe(m, {"01", "02", "03", "05", "07", "08", "30", "31"}); }
-
-// The first 10 characters of the title number without its first "-" and then its first "/".
-std::string numeroTituloSemSeparadores(std::string_view numeroTitulo) {
-    std::string s = utf8::substr(numeroTitulo, 0, 10);
-    if (auto p = s.find('-'); p != std::string::npos) s.erase(p, 1);
-    if (auto p = s.find('/'); p != std::string::npos) s.erase(p, 1);
-    return s;
-}
-
-// Whether a text converts to a decimal number: blanks around, a sign, digits with one decimal separator, an
-// exponent.
-bool ehDecimal(std::string_view s) {
-    const std::string t = TiraEspacos(s);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    bool digitos = false, separador = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') {
-            digitos = true;
-        } else if ((t[i] == ',' || t[i] == '.') && !separador) {
-            separador = true;
-        } else {
-            break;
-        }
-    }
-    if (!digitos) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        const std::size_t inicio = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-        if (i == inicio) return false;
-    }
-    return i == t.size();
-}
+bool modalidadeConhecida(const std::string& m) { return UmaDe(m, {"01", "02", "03", "05", "07", "08", "30", "31"}); }
 
 std::optional<DateTime> dataOuNulo(const db::Field& f) {
     if (f.isNull()) return std::nullopt;
@@ -228,7 +182,7 @@ const B& inscricao() {
 }
 
 std::size_t varianteConta(const std::string& m, bool boleto237) {
-    if (umaDe(m, {"01", "03", "05", "07", "08"}) || (m == "31" && boleto237)) return 0;
+    if (UmaDe(m, {"01", "03", "05", "07", "08"}) || (m == "31" && boleto237)) return 0;
     if (m == "02") return 1;
     return 2;
 }
@@ -262,7 +216,7 @@ const B& blocoConta() {
 std::size_t varianteComplemento(const std::string& m, bool banco237) {
     if (m == "01" || m == "05") return 0;
     if (m == "02") return 1;
-    if (umaDe(m, {"03", "07", "08"})) return 2;
+    if (UmaDe(m, {"03", "07", "08"})) return 2;
     if (m == "31") return 3;
     if (m == "30") return banco237 ? 5 : 4;
     return 99;  // the check pass refuses any other modality
@@ -313,7 +267,7 @@ const R& detalhe() {
         F(88, 95, "cep_fornecedor", N, {digits8, first(8)},
           [](const Contexto& c) { return c.favorecido ? FieldValue() : FieldValue(c.s(cep_fornecedor)); }),
         F(96, 98, "codigo_banco", N, [](const Contexto& c) {
-            return umaDe(c.modalidade, {"01", "02", "05"}) ? FieldValue("237") : FieldValue(c.s(codigo_banco_fornecedor));
+            return UmaDe(c.modalidade, {"01", "02", "05"}) ? FieldValue("237") : FieldValue(c.s(codigo_banco_fornecedor));
         }),
         F(99, 119, "conta", blocoConta()),
         F(120, 135, "numero_pagamento", X, {trimmed}, [](const Contexto& c) {
@@ -347,8 +301,8 @@ const R& detalhe() {
             return FieldValue(c.s(tipo_documento));
         }),
         F(252, 261, "numero_nota", N, {folded}, [](const Contexto& c) {
-            if (c.modalidade == "01" && umaDe(aparado(c.item, tipo_documento), {"01", "03"}))
-                return FieldValue(numeroTituloSemSeparadores(c.s(numero_titulo)));
+            if (c.modalidade == "01" && UmaDe(aparado(c.item, tipo_documento), {"01", "03"}))
+                return FieldValue(NumeroTituloSemSeparadores(c.s(numero_titulo)));
             return FieldValue("0000000000");
         }),
         F(262, 263, Blanks),
@@ -454,7 +408,7 @@ private:
         // 1, and a modality this layout has no record for.
         if (!modalidadeConhecida(m)) r.logItem("Modalidade de pagamento inválida ou não preenchida!");
         // 2
-        if (umaDe(m, {"03", "07", "08", "31"}) && vazio(c, codigo_banco_fornecedor))
+        if (UmaDe(m, {"03", "07", "08", "31"}) && vazio(c, codigo_banco_fornecedor))
             r.logItem("Código banco fornecedor incorreto!");
         // 3
         if (m == "31" && b237 && contaIncompleta()) r.logItem(contaCompleta);
@@ -464,7 +418,7 @@ private:
         // 5
         if ((m == "01" || m == "05") && contaIncompleta()) r.logItem(contaCompleta);
         // 6
-        if (umaDe(m, {"03", "07", "08"}) &&
+        if (UmaDe(m, {"03", "07", "08"}) &&
             (vazio(c, codigo_agencia_fornecedor) || vazio(c, conta_corrente) || vazio(c, digito_conta_corrente)))
             r.logItem("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
         // 7
@@ -474,8 +428,8 @@ private:
         if (m == "31" && b237 && vazio(c, nosso_numero))
             r.logItem("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
         // 9
-        if (aparado(c, tipo) == "D" && m == "01" && umaDe(aparado(c, tipo_documento), {"01", "03"}) &&
-            !ehDecimal(numeroTituloSemSeparadores(texto(c, numero_titulo))))
+        if (aparado(c, tipo) == "D" && m == "01" && UmaDe(aparado(c, tipo_documento), {"01", "03"}) &&
+            !EhNumeroDecimal(NumeroTituloSemSeparadores(texto(c, numero_titulo))))
             r.logItem("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
         // 10 and 11: the bar code's parts, by the bank's code as text
         if (m == "31") {

@@ -15,23 +15,8 @@ namespace {
 using ui::Answer;
 using ui::MessageKind;
 
-// The records of a written file, as UTF-8 lines.
-std::vector<std::string> records(const std::string& bytes) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        out.push_back(cp1252::toUtf8(bytes.substr(start, end - start)));
-        start = end + 2;
-    }
-    return out;
-}
-
-// Positions from..to of a record, counted from 1.
-std::string at(const std::string& record, int from, int to) {
-    return record.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
-}
+std::vector<std::string> records(const std::string& bytes) { return registrosDoArquivo(bytes); }
+std::string at(const std::string& record, int from, int to) { return posicoesDe(record, from, to); }
 
 class RemessaBradesco : public RemessaFixture {
 protected:
@@ -75,7 +60,7 @@ TEST_F(RemessaBradesco, DemoBatchMatchesItsGoldenFileAndCompletes) {
     EXPECT_EQ(at(h, 2, 9), "00098765");
     EXPECT_EQ(at(h, 10, 10), "2");
     EXPECT_EQ(at(h, 11, 25), "056565656000106");
-    EXPECT_EQ(utf8::substr(h, 25, 40), "DARVO COMeRCIO DE MaQUINAS LTDA         ");  // upper a-z only, then folded
+    EXPECT_EQ(at(h, 26, 65), "DARVO COMeRCIO DE MaQUINAS LTDA         ");  // upper a-z only, then folded
     EXPECT_EQ(at(h, 66, 78), "20" "1" "00501" "00000");
     EXPECT_EQ(at(h, 79, 92), "20250313102030");
     EXPECT_EQ(at(h, 106, 106), "0");
@@ -98,11 +83,11 @@ TEST_F(RemessaBradesco, DemoBatchMatchesItsGoldenFileAndCompletes) {
     EXPECT_EQ(at(pessoa, 1, 17), "11000012345678909");
     EXPECT_EQ(at(empresa, 1, 17), "12011222333000181");
     EXPECT_EQ(at(favorecido, 1, 17), "11000011144477735");
-    EXPECT_EQ(utf8::substr(empresa, 17, 30), "INDuSTRIA RAcaO BOA VISTA LTDA");
-    EXPECT_EQ(utf8::substr(favorecido, 17, 30), "ANA BEATRIZ MüLLER            ");  // ü is not folded
-    EXPECT_EQ(utf8::substr(favorecido, 47, 48), std::string(40, ' ') + "00000000");  // no address for a beneficiary
-    EXPECT_EQ(utf8::substr(pessoa, 87, 8), "14020260");
-    EXPECT_EQ(utf8::substr(ted, 17, 30), "PAPELARIA ESTRELA D ALVA LTDA ");  // the apostrophe folds to a blank
+    EXPECT_EQ(at(empresa, 18, 47), "INDuSTRIA RAcaO BOA VISTA LTDA");
+    EXPECT_EQ(at(favorecido, 18, 47), "ANA BEATRIZ MüLLER            ");  // ü is not folded
+    EXPECT_EQ(at(favorecido, 48, 95), std::string(40, ' ') + "00000000");  // no address for a beneficiary
+    EXPECT_EQ(at(pessoa, 88, 95), "14020260");
+    EXPECT_EQ(at(ted, 18, 47), "PAPELARIA ESTRELA D ALVA LTDA ");  // the apostrophe folds to a blank
 
     // The account block (96-119) of each modality.
     struct Conta {
@@ -122,59 +107,59 @@ TEST_F(RemessaBradesco, DemoBatchMatchesItsGoldenFileAndCompletes) {
         {&boleto, "341" "00000" " " "0000000000000" "  "},
         {&transferencia, "237" "04321" "0" "0000000098765" "4 "},
     };
-    for (const Conta& c : contas) EXPECT_EQ(utf8::substr(*c.record, 95, 24), c.block) << utf8::substr(*c.record, 263, 2);
+    for (const Conta& c : contas) EXPECT_EQ(at(*c.record, 96, 119), c.block) << at(*c.record, 264, 265);
 
     // Amounts (195-249): document value, paid value, deductions, additions.
     // Expenses 5,00 and a fine of 2,00 three days late: additions 7,00 on a paid 1.007,00.
-    EXPECT_EQ(utf8::substr(pessoa, 194, 55), "0000100000" "000000000100700" "000000000000000" "000000000000700");
+    EXPECT_EQ(at(pessoa, 195, 249), "0000100000" "000000000100700" "000000000000000" "000000000000700");
     // Rebate 10,00 and 5 % of 200,00: deductions 20,00, and no additions although there are expenses of 3,00.
-    EXPECT_EQ(utf8::substr(doc, 194, 55), "0000021700" "000000000020000" "000000000002000" "000000000000000");
+    EXPECT_EQ(at(doc, 195, 249), "0000021700" "000000000020000" "000000000002000" "000000000000000");
     // Daily discount 1,00 for the five days to the original due date.
-    EXPECT_EQ(utf8::substr(favorecido, 194, 55), "0000080500" "000000000080000" "000000000000500" "000000000000000");
+    EXPECT_EQ(at(favorecido, 195, 249), "0000080500" "000000000080000" "000000000000500" "000000000000000");
     // A Bradesco slip carries its own amount; a slip without one writes zeros and neither deductions nor additions.
-    EXPECT_EQ(utf8::substr(boleto237, 194, 10), "0000035000");
-    EXPECT_EQ(utf8::substr(boleto, 194, 55), "0000000000" "000000000061240" "000000000000000" "000000000000000");
+    EXPECT_EQ(at(boleto237, 195, 204), "0000035000");
+    EXPECT_EQ(at(boleto, 195, 249), "0000000000" "000000000061240" "000000000000000" "000000000000000");
     // The transfer: no document value, "01" and no note number.
-    EXPECT_EQ(utf8::substr(transferencia, 194, 55), "0000000000" "000000000500000" "000000000000000" "000000000000000");
-    EXPECT_EQ(utf8::substr(transferencia, 249, 12), "01" "0000000000");
+    EXPECT_EQ(at(transferencia, 195, 249), "0000000000" "000000000500000" "000000000000000" "000000000000000");
+    EXPECT_EQ(at(transferencia, 250, 261), "01" "0000000000");
 
     // Document type and note number (250-261): modality 01 with document type 01 takes the title number.
-    EXPECT_EQ(utf8::substr(pessoa, 249, 12), "01" "0000458712");
-    EXPECT_EQ(utf8::substr(empresa, 249, 12), "04" "0000000000");
+    EXPECT_EQ(at(pessoa, 250, 261), "01" "0000458712");
+    EXPECT_EQ(at(empresa, 250, 261), "04" "0000000000");
     // Item reference (120-135), bank slip fields (136-150, 191-194), modality and payment date (264-273).
-    EXPECT_EQ(utf8::substr(pessoa, 119, 16), "D230101         ");
-    EXPECT_EQ(utf8::substr(rastreio, 119, 16), "RST2503140000001");
-    EXPECT_EQ(utf8::substr(boleto237, 135, 15), "009" "012345678901");
-    EXPECT_EQ(utf8::substr(boleto237, 190, 4), "1026");
-    EXPECT_EQ(utf8::substr(pessoa, 135, 15), "000" "000000000000");
-    EXPECT_EQ(utf8::substr(pessoa, 263, 10), "01" "20250314");
-    EXPECT_EQ(utf8::substr(transferencia, 263, 10), "01" "20250314");
-    EXPECT_EQ(utf8::substr(rastreio, 288, 1), "5");
-    EXPECT_EQ(utf8::substr(ted, 288, 1), "0");
-    EXPECT_EQ(utf8::substr(rastreio, 291, 4), "0800");
+    EXPECT_EQ(at(pessoa, 120, 135), "D230101         ");
+    EXPECT_EQ(at(rastreio, 120, 135), "RST2503140000001");
+    EXPECT_EQ(at(boleto237, 136, 150), "009" "012345678901");
+    EXPECT_EQ(at(boleto237, 191, 194), "1026");
+    EXPECT_EQ(at(pessoa, 136, 150), "000" "000000000000");
+    EXPECT_EQ(at(pessoa, 264, 273), "01" "20250314");
+    EXPECT_EQ(at(transferencia, 264, 273), "01" "20250314");
+    EXPECT_EQ(at(rastreio, 289, 289), "5");
+    EXPECT_EQ(at(ted, 289, 289), "0");
+    EXPECT_EQ(at(rastreio, 292, 295), "0800");
     // Discount date (182-189): the due date when there are deductions and no discount date.
-    EXPECT_EQ(utf8::substr(favorecido, 165, 24), "20250318" "20250303" "20250318");
-    EXPECT_EQ(utf8::substr(doc, 181, 8), "20250320");
-    EXPECT_EQ(utf8::substr(pessoa, 181, 8), "00000000");
+    EXPECT_EQ(at(favorecido, 166, 189), "20250318" "20250303" "20250318");
+    EXPECT_EQ(at(doc, 182, 189), "20250320");
+    EXPECT_EQ(at(pessoa, 182, 189), "00000000");
 
     // Complementary information (374-413).
-    EXPECT_EQ(utf8::substr(empresa, 373, 40), "PAGAR SOMENTE AO TITULAR -  PRACA  SAO P");
-    EXPECT_EQ(utf8::substr(doc, 373, 40), "C" "000000" "01" "01" + std::string(29, ' '));
-    EXPECT_EQ(utf8::substr(str, 373, 40), " " "000000" "10" "11" + std::string(29, ' '));
-    EXPECT_EQ(utf8::substr(boleto237, 373, 40), "1234091234567890100543210" "4" "9" + std::string(13, ' '));
-    EXPECT_EQ(utf8::substr(rastreio, 373, 40), "1090012345678901234567890" "3" "9" "N " "0000" + std::string(7, ' '));
-    EXPECT_EQ(utf8::substr(rastreio237, 373, 40), std::string(40, ' '));
-    EXPECT_EQ(utf8::substr(pessoa, 373, 40), std::string(40, ' '));
+    EXPECT_EQ(at(empresa, 374, 413), "PAGAR SOMENTE AO TITULAR -  PRACA  SAO P");
+    EXPECT_EQ(at(doc, 374, 413), "C" "000000" "01" "01" + std::string(29, ' '));
+    EXPECT_EQ(at(str, 374, 413), " " "000000" "10" "11" + std::string(29, ' '));
+    EXPECT_EQ(at(boleto237, 374, 413), "1234091234567890100543210" "4" "9" + std::string(13, ' '));
+    EXPECT_EQ(at(rastreio, 374, 413), "1090012345678901234567890" "3" "9" "N " "0000" + std::string(7, ' '));
+    EXPECT_EQ(at(rastreio237, 374, 413), std::string(40, ' '));
+    EXPECT_EQ(at(pessoa, 374, 413), std::string(40, ' '));
 
     // Title number, origin, account type, complementary account, sequence.
-    EXPECT_EQ(utf8::substr(str, 415, 35), "CT 2025/0042" + std::string(23, ' '));
-    EXPECT_EQ(utf8::substr(str, 472, 5), "00298");
-    EXPECT_EQ(utf8::substr(ted, 472, 5), "00000");
-    EXPECT_EQ(utf8::substr(favorecido, 478, 1), "2");
-    EXPECT_EQ(utf8::substr(ted, 478, 1), "0");
-    EXPECT_EQ(utf8::substr(pessoa, 479, 7), "1234567");
-    EXPECT_EQ(utf8::substr(pessoa, 494, 6), "000002");
-    EXPECT_EQ(utf8::substr(transferencia, 494, 6), "000012");
+    EXPECT_EQ(at(str, 416, 450), "CT 2025/0042" + std::string(23, ' '));
+    EXPECT_EQ(at(str, 473, 477), "00298");
+    EXPECT_EQ(at(ted, 473, 477), "00000");
+    EXPECT_EQ(at(favorecido, 479, 479), "2");
+    EXPECT_EQ(at(ted, 479, 479), "0");
+    EXPECT_EQ(at(pessoa, 480, 486), "1234567");
+    EXPECT_EQ(at(pessoa, 495, 500), "000002");
+    EXPECT_EQ(at(transferencia, 495, 500), "000012");
 
     // Trailer: 13 records, the sum of the paid values, and the sequence.
     const std::string& t = r[12];

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "darvo/exports.h"
 #include "darvo/host.h"
@@ -19,6 +20,8 @@
 #include "frame/lifecycle.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "platform/values/clock.h"
@@ -38,6 +41,24 @@ inline std::string readBytes(const std::filesystem::path& path) {
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The records of a written file (Windows-1252, CR LF), as UTF-8 lines.
+inline std::vector<std::string> registrosDoArquivo(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        out.push_back(cp1252::toUtf8(bytes.substr(start, end - start)));
+        start = end + 2;
+    }
+    return out;
+}
+
+// Positions from..to of a record, counted in characters from 1.
+inline std::string posicoesDe(const std::string& registro, int from, int to) {
+    return utf8::substr(registro, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
 // Compares a written file with its golden file byte for byte, and the field-by-field dump of the golden file
