@@ -108,20 +108,26 @@ void explainInto(std::string_view line, const RecordShape& record, std::vector<E
 
 std::string CompletaZeros(std::string_view texto, int tamanho) {
     std::string out;
-    const std::size_t len = charCount(texto);
-    if (tamanho > 0 && len < static_cast<std::size_t>(tamanho)) out.assign(static_cast<std::size_t>(tamanho) - len, '0');
-    out.append(texto);
+    detail::appendFilled(out, texto, tamanho, Picture::N);
     return out;
 }
 
 std::string CompletaEspacos(std::string_view texto, int tamanho) {
-    std::string out(texto);
-    const std::size_t len = charCount(texto);
-    if (tamanho > 0 && len < static_cast<std::size_t>(tamanho)) out.append(static_cast<std::size_t>(tamanho) - len, ' ');
+    std::string out;
+    detail::appendFilled(out, texto, tamanho, Picture::X);
     return out;
 }
 
 namespace detail {
+
+// The N and X fills, appended in place (the same rule as CompletaZeros and CompletaEspacos).
+void appendFilled(std::string& line, std::string_view text, int width, Picture picture) {
+    const std::size_t len = charCount(text);
+    const std::size_t pad = width > 0 && len < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - len : 0;
+    if (picture == Picture::N) line.append(pad, '0');
+    line.append(text);
+    if (picture != Picture::N) line.append(pad, ' ');
+}
 
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
                  const std::vector<TextOp>& ops, const FieldValue& value) {
@@ -132,20 +138,20 @@ void appendField(std::string& line, std::string_view name, int width, Picture pi
     if (picture == Picture::Amount) {
         if (!value.isAmount())
             throw Error("Campo " + std::string(name) + ": o valor de um campo de montante deve ser um montante.");
-        line += CompletaZeros(std::to_string(value.amount().cents()), width);
+        appendFilled(line, std::to_string(value.amount().cents()), width, Picture::N);
         return;
     }
     if (value.isAmount())
         throw Error("Campo " + std::string(name) + ": um montante só se escreve em campo de montante.");
     if (ops.empty()) {
-        line += picture == Picture::N ? CompletaZeros(value.text(), width) : CompletaEspacos(value.text(), width);
+        appendFilled(line, value.text(), width, picture);
         return;
     }
     std::string text = value.text();
     for (const TextOp& op : ops) applyOp(text, op);
     // Folding after the fill gives the same text as before it: it maps each character to one, and a blank to a
     // blank; so "filled, then folded" is written as the operations followed by the fill.
-    line += picture == Picture::N ? CompletaZeros(text, width) : CompletaEspacos(text, width);
+    appendFilled(line, text, width, picture);
 }
 
 }  // namespace detail

@@ -125,6 +125,8 @@ std::string explainText(std::string_view line, const RecordShape& record);
 std::string describePicture(Picture picture, const std::vector<TextOp>& ops);
 
 namespace detail {
+// Appends a text filled to a width as N (zeros on the left) or X (blanks on the right); never cuts.
+void appendFilled(std::string& line, std::string_view text, int width, Picture picture);
 // Formats one value by its operations and picture and appends it to the line.
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
                  const std::vector<TextOp>& ops, const FieldValue& value);
