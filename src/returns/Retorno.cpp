@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "darvo/host.h"
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
 #include "returns/ReturnFile.h"
@@ -110,11 +111,23 @@ void LinhaResultado::grava() {
 
 // ---- the run
 
-std::optional<ItemLocalizado> ProcessamentoRetorno::localiza(const Consulta& consulta, std::string_view parametro,
-                                                             const Variant& valor) const {
+ProcessamentoRetorno::ProcessamentoRetorno(host::TF_Processar_Retorno& form) : form(form) {}
+
+ProcessamentoRetorno::~ProcessamentoRetorno() = default;
+
+db::Query& ProcessamentoRetorno::consulta(const Consulta& linhas) {
+    for (auto& [texto, query] : consultas_)
+        if (texto == linhas) return *query;
+    auto query = std::make_unique<db::Query>("Data_Base");
+    for (const auto& line : linhas) query->sql().add(line);
+    return *consultas_.emplace_back(linhas, std::move(query)).second;
+}
+
+std::optional<ItemLocalizado> ProcessamentoRetorno::localiza(const Consulta& linhas, std::string_view parametro,
+                                                             const Variant& valor) {
     try {
-        db::Query query("Data_Base");
-        for (const auto& line : consulta) query.sql().add(line);
+        db::Query& query = consulta(linhas);
+        query.close();
         auto& param = query.paramByName(parametro);
         if (valor.type() == Variant::Type::Text) param.asString(valor.text());
         else param.asInteger(valor.toInteger());
@@ -129,6 +142,7 @@ std::optional<ItemLocalizado> ProcessamentoRetorno::localiza(const Consulta& con
         item.sequencialTituloPagar = integer("sequencial_titulo_pagar");
         item.idTituloPagarModalidade = integer("id_titulo_pagar_modalidade").value_or(0);
         item.idItemPagamentoTransf = integer("id_item_pagamento_transf");
+        query.close();
         return item;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -153,6 +167,8 @@ void ProcessaRetorno(host::TF_Processar_Retorno& form, LeituraRetorno& leitura) 
     const std::int64_t linhas = ReturnFile::countLines(path);
     if (form.Repaint) form.Repaint();
     ReturnFile arquivo(path);
+    std::optional<db::Database::ReadScope> leitura_banco;
+    if (db::Database* banco = db::Database::find("Data_Base")) leitura_banco.emplace(*banco);
 
     // 3. The header (reading past the end of an empty file gives an empty line).
     ProcessamentoRetorno run(form);

@@ -3,6 +3,7 @@
 // the detail lines, look each one up among the open items, list the matches with the bank's verdict, and set the
 // host's caption, return kind and button. A return run only reads the database.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,16 +104,18 @@ public:
 
 class ProcessamentoRetorno {
 public:
-    explicit ProcessamentoRetorno(host::TF_Processar_Retorno& form) : form(form) {}
+    explicit ProcessamentoRetorno(host::TF_Processar_Retorno& form);
+    ~ProcessamentoRetorno();
+    ProcessamentoRetorno(const ProcessamentoRetorno&) = delete;
+    ProcessamentoRetorno& operator=(const ProcessamentoRetorno&) = delete;
 
     host::TF_Processar_Retorno& form;
 
     // The ID of the line being read: considered lines before it, plus one.
     std::int64_t idAtual() const { return considerados_ + 1; }
-    // The lookup of one line, in a query of its own. No row, or any error (a value that does not convert, a
-    // database error), is no match.
-    std::optional<ItemLocalizado> localiza(const Consulta& consulta, std::string_view parametro,
-                                           const Variant& valor) const;
+    // The lookup of one line: one statement run per line, prepared once per statement for the whole run. No row,
+    // or any error (a value that does not convert, a database error), is no match.
+    std::optional<ItemLocalizado> localiza(const Consulta& consulta, std::string_view parametro, const Variant& valor);
     // Inserts the row of the current line into Q_Retorno.
     LinhaResultado novaLinha();
     // The remittance warning, then the silent abort.
@@ -120,7 +123,10 @@ public:
 
 private:
     friend void ProcessaRetorno(host::TF_Processar_Retorno&, LeituraRetorno&);
+    db::Query& consulta(const Consulta& linhas);
+
     std::int64_t considerados_ = 0;
+    std::vector<std::pair<Consulta, std::unique_ptr<db::Query>>> consultas_;
 };
 
 // The common run of a return export over the host's form.

@@ -35,7 +35,12 @@ struct LineCounter {
     bool pending = false;  // bytes after the last line end
     void add(const char* data, std::size_t size) {
         if (size == 0) return;
-        lines += std::count(data, data + size, '\n');
+        const char* end = data + size;
+        for (const char* at = data; at < end; ++at) {
+            at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            if (!at) break;
+            ++lines;
+        }
         pending = data[size - 1] != '\n';
     }
     std::int64_t total() const { return lines + (pending ? 1 : 0); }

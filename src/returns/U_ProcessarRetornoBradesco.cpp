@@ -38,11 +38,10 @@ public:
         if (marcador == "T" || !rastreamento) {
             auto sequencial = linha.lookupNumber(numero);
             if (!sequencial) return true;
-            item = run.localiza(marcador == "T" ? ConsultaItemTransferencia(kPRG7327) : ConsultaItemPagamento(kPRG7327),
-                                "sequencial", Variant(static_cast<long long>(*sequencial)));
+            item = run.localiza(marcador == "T" ? itemTransferencia_ : itemPagamento_, "sequencial",
+                                Variant(static_cast<long long>(*sequencial)));
         } else {
-            item = run.localiza(ConsultaTituloRastreamento(kPRG7327), "codigo_rastreamento",
-                                Variant(linha.text(numero)));
+            item = run.localiza(tituloRastreamento_, "codigo_rastreamento", Variant(linha.text(numero)));
         }
         if (!item) return true;
         const std::int64_t modalidade = marcador == "T" ? 0 : item->idTituloPagarModalidade;
@@ -99,6 +98,9 @@ public:
     }
 
 private:
+    const Consulta itemTransferencia_ = ConsultaItemTransferencia(kPRG7327);
+    const Consulta itemPagamento_ = ConsultaItemPagamento(kPRG7327);
+    const Consulta tituloRastreamento_ = ConsultaTituloRastreamento(kPRG7327);
     bool agendamentoRejeitado_ = false;
 };
 

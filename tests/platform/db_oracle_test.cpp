@@ -158,6 +158,20 @@ TEST_F(OracleSql, RownumInTheSelectListNumbersTheRows) {
     EXPECT_EQ(rows("select rownum n from darvo_fin.titulo where fornecedor = 10"), (Rows{"1", "2"}));
 }
 
+TEST_F(OracleSql, RownumNumbersTheRowsInFetchOrderWhereverItStands) {
+    // Rows 5, 3, 9, 1 in storage order.
+    const std::pair<std::string, Rows> cases[] = {
+        {"select codigo, rownum as n, numero from darvo_fin.titulo where fornecedor = 10", {"5|1|A-5", "9|2|B-9"}},
+        {"select substr(codigo, 1, 1), rownum \"Linha\" from darvo_fin.titulo where fornecedor = 10", {"5|1", "9|2"}},
+        {"select codigo, rownum from darvo_fin.titulo where rownum <= 3", {"5|1", "3|2", "9|3"}},
+        {"select x.codigo, x.r from (select codigo, rownum r from darvo_fin.titulo) x where x.r > 3", {"1|4"}},
+        {"select distinct rownum, fornecedor from darvo_fin.titulo where fornecedor = 10", {"1|10", "2|10"}},
+        {"select rownum, rownum + 10 from darvo_fin.titulo where fornecedor = 20", {"1|11"}},
+        {"select codigo, rownum from darvo_fin.titulo where fornecedor = 10 order by codigo desc", {"9|2", "5|1"}},
+    };
+    for (const auto& [sql, expected] : cases) EXPECT_EQ(rows(sql), expected) << sql;
+}
+
 TEST_F(OracleSql, RownumInWhereLimitsBeforeSorting) {
     // Rows 5, 3, 9, 1 in storage order: Oracle takes the first ones, then sorts them.
     struct Case {

@@ -122,6 +122,26 @@ void Database::rollback() {
     backend().exec("ROLLBACK");
 }
 
+Database::ReadScope::ReadScope(Database& database) {
+    if (!database.connected() || database.inTransaction()) return;
+    database.backend().exec("BEGIN");
+    database_ = &database;
+}
+
+Database::ReadScope::~ReadScope() {
+    // A statement of the run may have ended the transaction itself.
+    if (!database_ || !database_->inTransaction()) return;
+    try {
+        database_->backend().exec("COMMIT");
+    } catch (...) {
+        try {
+            database_->backend().exec("ROLLBACK");
+        } catch (...) {
+            // The connection is gone; there is no transaction left to end.
+        }
+    }
+}
+
 bool Database::inTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
 
 void Database::closeDatasets() {

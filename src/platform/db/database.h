@@ -65,6 +65,19 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    // Holds one read transaction across a run of lookups, so the engine takes and checks its file lock once
+    // instead of once per statement. Does nothing inside a transaction that is already open.
+    class ReadScope {
+    public:
+        explicit ReadScope(Database& database);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        Database* database_ = nullptr;  // set when this scope opened the transaction
+    };
+
     // Closes every open dataset of this database.
     void closeDatasets();
 

@@ -176,10 +176,9 @@ void Query::open() {
     try {
         if (cached_) {
             while (fetch()) {
-                Row r;
+                Row& r = rows_.emplace_back();
+                r.values.reserve(fields_.size());
                 for (auto& f : fields_) r.values.push_back(f->value_);
-                r.original = r.values;
-                rows_.push_back(std::move(r));
             }
             cursor_.reset();
             current_ = nextVisible(0);
@@ -413,8 +412,8 @@ void Query::post() {
         if (r.status == Row::Status::Unmodified) r.status = Row::Status::Modified;
     } else if (state_ == DatasetState::Insert) {
         Row r;
+        r.values.reserve(fields_.size());
         for (auto& f : fields_) r.values.push_back(f->value_);
-        r.original.resize(fields_.size());
         r.status = Row::Status::Inserted;
         rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(r));
         current_ = insertAt_;

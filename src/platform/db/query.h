@@ -141,7 +141,6 @@ private:
     };
     struct Row {
         std::vector<Variant> values;
-        std::vector<Variant> original;  // as read (for a later apply)
         enum class Status { Unmodified, Modified, Inserted, Deleted } status = Status::Unmodified;
     };
 

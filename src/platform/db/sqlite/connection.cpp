@@ -303,7 +303,7 @@ Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
 }
 
 Cursor::Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, std::vector<const Variant*> values)
-    : conn_(std::move(conn)), plan_(std::move(plan)) {
+    : conn_(std::move(conn)), plan_(std::move(plan)), rownumColumn_(plan_->statements.front().rownumColumn) {
     values_.reserve(values.size());
     for (auto* v : values) values_.push_back(*v);
     stmt_ = conn_->acquire(plan_->statements.front().sql);
@@ -319,6 +319,7 @@ Cursor::~Cursor() { conn_->release(stmt_); }
 
 void Cursor::rewind() {
     sqlite3_reset(stmt_);
+    row_ = 0;
     std::vector<const Variant*> ptrs;
     ptrs.reserve(values_.size());
     for (auto& v : values_) ptrs.push_back(&v);
@@ -342,7 +343,10 @@ FieldType Cursor::columnType(int i, std::size_t* size) const {
 
 bool Cursor::step() {
     int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_ROW) {
+        ++row_;
+        return true;
+    }
     if (rc == SQLITE_DONE) return false;
     conn_->fail(rc);
 }

@@ -73,7 +73,9 @@ public:
     FieldType columnType(int i, std::size_t* size) const;
     // Steps to the next row; false at the end.
     bool step();
-    Variant value(int i, FieldType type) const { return readColumn(stmt_, i, type); }
+    Variant value(int i, FieldType type) const {
+        return i == rownumColumn_ ? Variant(row_) : readColumn(stmt_, i, type);
+    }
     // Back before the first row (binds kept).
     void rewind();
     // Rows of the whole result, counted by the engine.
@@ -84,6 +86,8 @@ private:
     std::shared_ptr<const Plan> plan_;
     std::vector<Variant> values_;
     sqlite3_stmt* stmt_ = nullptr;
+    int rownumColumn_ = -1;
+    std::int64_t row_ = 0;  // rows stepped since the start
 };
 
 // The Connection shared by every Database on the handle.

@@ -179,7 +179,9 @@ public:
             st.returnsRows = true;
             st.hints = selectHints(t, f, end);
         }
-        process(t, f, end);
+        rownumColumn_ = -1;
+        process(t, f, end, kw == "SELECT");
+        st.rownumColumn = rownumColumn_;
         for (const auto& tk : t) {
             st.sql += tk.before;
             if (!tk.removed) st.sql += tk.text;
@@ -325,10 +327,12 @@ private:
     }
 
     // One level of a statement (the whole statement, or the inside of a pair of parentheses).
-    void process(Toks& t, std::size_t b, std::size_t e) {
+    // `query`: the outermost level of a query, whose rows reach the cursor.
+    void process(Toks& t, std::size_t b, std::size_t e, bool query = false) {
         Clause clause = Clause::None;
         bool expectTable = false, compound = false, grouped = false;
         std::size_t selectIdx = npos, orderIdx = npos;
+        std::vector<std::size_t> selectRownums;
         std::string limit;
         std::vector<std::size_t> concats;
         for (std::size_t i = nextSig(t, b == 0 ? npos : b - 1, e); i < e; i = nextSig(t, i, e)) {
@@ -400,6 +404,7 @@ private:
                     continue;
                 }
                 if (w == "ROWNUM") {
+                    if (clause == Clause::Select) selectRownums.push_back(i);
                     rownum(t, i, b, e, clause, limit);
                     continue;
                 }
@@ -450,6 +455,8 @@ private:
             i = j;
         }
         concatenations(t, b, e, concats);
+        if (query && selectRownums.size() == 1 && !compound && !grouped && orderIdx == npos)
+            numberedByCursor(t, selectIdx, selectRownums.front(), e);
         if (!limit.empty()) {
             if (compound) unsupported("rownum in a compound query");
             if (grouped) unsupported("rownum with GROUP BY");
@@ -570,13 +577,37 @@ private:
         return false;
     }
 
+    // rownum as a whole item of a plain query's select list numbers the rows in the order they are fetched: the
+    // cursor counts them, which spares the engine the window function's temporary table on every run.
+    void numberedByCursor(Toks& t, std::size_t selectIdx, std::size_t at, std::size_t e) {
+        std::size_t first = nextSig(t, selectIdx, e);
+        if (isWord(t[first], "DISTINCT") || isWord(t[first], "UNIQUE")) return;
+        if (isWord(t[first], "ALL")) first = nextSig(t, first, e);
+        std::size_t prev = prevSig(t, at, selectIdx);
+        if (at != first && !isPunct(t[prev], ",")) return;
+        std::size_t next = nextSig(t, at, e);
+        if (next < e && isWord(t[next], "AS")) next = nextSig(t, next, e);
+        if (next < e && (t[next].kind == TokenKind::QuotedName ||
+                         (t[next].kind == TokenKind::Word && !isWord(t[next], "FROM"))))
+            next = nextSig(t, next, e);
+        if (next < e && !isPunct(t[next], ",") && !isWord(t[next], "FROM")) return;
+        int item = 0, depth = 0;
+        for (std::size_t k = first; k < at; k = nextSig(t, k, e)) {
+            if (isPunct(t[k], "(")) ++depth;
+            else if (isPunct(t[k], ")")) --depth;
+            else if (depth == 0 && isPunct(t[k], ",")) ++item;
+        }
+        t[at].text = "NULL";
+        rownumColumn_ = item;
+    }
+
     void rownum(Toks& t, std::size_t i, std::size_t b, std::size_t e, Clause clause, std::string& limit) {
         std::size_t next = nextSig(t, i, e);
         if (clause == Clause::Select) {
             t[i].text = "row_number() OVER ()";
-            bool aliased = next < e && (isWord(t[next], "AS") || (t[next].kind == TokenKind::QuotedName) ||
-                                        (t[next].kind == TokenKind::Word && !isWord(t[next], "FROM")));
-            if (!aliased) t[i].after += " AS ROWNUM";
+            // Named ROWNUM like Oracle's column when it is a whole item without an alias.
+            bool wholeItem = next >= e || isPunct(t[next], ",") || isWord(t[next], "FROM");
+            if (wholeItem) t[i].after += " AS ROWNUM";
             return;
         }
         if (clause != Clause::Where) unsupported("rownum outside the select list and the WHERE clause");
@@ -607,6 +638,7 @@ private:
 
     Plan& plan_;
     std::unordered_map<std::string, std::size_t> index_;
+    int rownumColumn_ = -1;
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ struct Statement {
     bool returnsRows = false;        // a query (SELECT / WITH)
     bool countsChanges = false;      // INSERT, UPDATE, DELETE: rows changed count
     std::vector<FieldType> hints;    // type of each select-list item the translation knows (Unknown if not)
+    int rownumColumn = -1;           // select-list item the cursor numbers itself (Oracle's rownum), or -1
 };
 
 struct Plan {
