@@ -76,12 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read > kLinesCutWhole) continue;
         for (const FileLayout* layout : fileLayouts())
             if (const RecordLayout* record = layout->recordFor(line, count)) (void)explainText(*record, line);
-        for (const RecordLayout* record : records) {
-            for (std::size_t i = 0; i < record->fields.size(); ++i) {
-                readField(line, record->fields[i]);
-                if (i + 1 < record->fields.size()) {
-                    try { (void)line.amount(record->fields[i], record->fields[i + 1]); } catch (const ConversionError&) {}
-                }
+        // One record's fields a line, picked by the line's own bytes: cutting every line by every record threw so
+        // many conversion errors that an input took a second; across inputs every record still gets its turn.
+        const std::size_t pick = static_cast<std::size_t>(file.lineNumber()) +
+                                 (text.empty() ? 0u : static_cast<unsigned char>(text.front()));
+        const RecordLayout* record = records[pick % records.size()];
+        for (std::size_t i = 0; i < record->fields.size(); ++i) {
+            readField(line, record->fields[i]);
+            if (i + 1 < record->fields.size()) {
+                try { (void)line.amount(record->fields[i], record->fields[i + 1]); } catch (const ConversionError&) {}
             }
         }
     }
