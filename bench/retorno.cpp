@@ -1,5 +1,6 @@
 // Return processing speed: a 100,000-line return file read through the return export against a demo database that
-// holds every item the file points at. Prints lines per second and peak memory; the last line reads
+// holds every item the file points at, for the Bradesco PagFor and the CNAB 240 readings. Prints lines per second
+// and peak memory; the last two lines read "retorno cnab240: N lines/s, M MB peak" and
 // "retorno bradesco: N lines/s, M MB peak".
 #include <sqlite3.h>
 
@@ -22,6 +23,7 @@
 #include "platform/process_memory.h"
 #include "platform/ui/application.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
+#include "returns/U_ProcessarRetornoCNAB240.h"
 
 using namespace darvo;
 
@@ -90,6 +92,42 @@ void writeReturnFile(const std::string& path, std::int64_t firstItem) {
     out << "9" << std::string(499, '0') << "\r\n";
 }
 
+// File header, one batch header (form of entry 01), kLines paid segments A pointing at the items, the trailer.
+void writeCnab240File(const std::string& path) {
+    namespace c = retorno::cnab240;
+    std::ofstream out(path, std::ios::binary);
+    std::string header(240, ' ');
+    put(header, c::CodigoBanco, "756");
+    put(header, c::TipoRegistro, "0");
+    out << header << "\r\n";
+    std::string lote(240, ' ');
+    put(lote, c::CodigoBanco, "756");
+    put(lote, c::TipoRegistro, "1");
+    put(lote, c::FormaLancamento, "01");
+    out << lote << "\r\n";
+    std::string detail(240, ' ');
+    put(detail, c::CodigoBanco, "756");
+    put(detail, c::TipoRegistro, "3");
+    put(detail, c::CodigoSegmento, "A");
+    put(detail, c::BancoA, "237");
+    put(detail, c::AgenciaA, "01234");
+    put(detail, c::DigitoAgenciaA, "5");
+    put(detail, c::ContaA, "000000012345");
+    put(detail, c::DigitoContaA, "6");
+    put(detail, c::FornecedorA, "JOAO CONCEICAO DA SILVA");
+    put(detail, c::DataA, "14032025");
+    put(detail, c::EfetivaA, "14032025");
+    put(detail, c::ValorEfetivoA, "000000000100700");
+    put(detail, c::IR1, "00");
+    for (int i = 0; i < kLines; ++i) {
+        std::string number = "D" + std::to_string(kFirstItem + i);
+        number.resize(20, ' ');
+        put(detail, c::DocumentoA, number);
+        out << detail << "\r\n";
+    }
+    out << "756" << std::string(4, '9') << "9" << std::string(232, ' ') << "\r\n";
+}
+
 }  // namespace
 
 int main() {
@@ -102,6 +140,7 @@ int main() {
         auto dbPath = (dir / "demo.db").string();
         auto filePath = (dir / "RETORNO100K.RET").string();
         auto unknownPath = (dir / "DESCONHECIDOS100K.RET").string();
+        auto cnab240Path = (dir / "RETORNO100K-CNAB240.RET").string();
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
@@ -110,16 +149,18 @@ int main() {
         insertItems(database.handle());
         writeReturnFile(filePath, kFirstItem);
         writeReturnFile(unknownPath, kFirstItem + kLines);  // no line matches
+        writeCnab240File(cnab240Path);
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
         host::TF_Processar_Retorno form(database);
         host::AbreFormularioRetorno(form);
         host::TF_Processar_Retorno* pointer = &form;
-        auto run = [&](const std::string& path) {
+        auto run = [&](const std::string& path, void (*entry)(host::TF_Processar_Retorno**) =
+                                                    &ex_processar_retorno_bradesco) {
             form.Edit2.Text = path;
             const auto start = std::chrono::steady_clock::now();
-            ex_processar_retorno_bradesco(&pointer);
+            entry(&pointer);
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };
 
@@ -139,6 +180,14 @@ int main() {
         std::printf("every line listed (%lld rows): %.3f s, peak %.1f MB (%.2f KB a row)\n",
                     static_cast<long long>(listed), seconds, megabytes(peakAfter),
                     static_cast<double>(peakAfter - peakUnknown) / 1024.0 / static_cast<double>(kLines));
+
+        // The CNAB 240 reading of the same items; its peak includes the Bradesco rows it replaces.
+        const double cnab240Seconds = run(cnab240Path, &ex_processar_retorno_cnab240);
+        const std::int64_t cnab240Listed = form.Q_Retorno.recordCount();
+        if (cnab240Listed != kLines)
+            throw Error("cnab240 listed " + std::to_string(cnab240Listed) + " rows, expected " + std::to_string(kLines));
+        std::printf("retorno cnab240: %.0f lines/s, %.0f MB peak\n", kLines / cnab240Seconds,
+                    megabytes(platform::peakResidentBytes()));
         std::printf("retorno bradesco: %.0f lines/s, %.0f MB peak\n", kLines / seconds, megabytes(peakAfter));
 
         LibExit();

@@ -198,7 +198,7 @@ bool Query::fetch() {
     if (!cursor_->step()) return false;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         Field& f = *fields_[i];
-        f.value_ = cursor_->value(static_cast<int>(i), f.type_);
+        cursor_->read(static_cast<int>(i), f.type_, f.value_);
         if (f.type_ == FieldType::Unknown && f.inferred_ == FieldType::Unknown) {
             switch (f.value_.type()) {
             case Variant::Type::Integer: f.inferred_ = FieldType::Integer; break;

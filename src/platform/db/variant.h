@@ -49,6 +49,12 @@ public:
     Date toDate() const { return dateOf(toDateTime()); }
     Blob toBlob() const;
 
+    // Sets text, reusing the storage of text held before (rows read one after another into the same fields).
+    void assignText(std::string_view text) {
+        if (auto* held = std::get_if<std::string>(&v_)) held->assign(text);
+        else v_.emplace<std::string>(text);
+    }
+
     // Direct access to a value of the matching type (no conversion); throws on another type.
     const std::string& text() const;
     const Blob& blob() const;

@@ -240,6 +240,9 @@ std::string_view columnText(sqlite3_stmt* stmt, int i) {
     return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))) : std::string_view();
 }
 
+// An expression's date comes back as its ISO text.
+bool looksLikeIsoDate(std::string_view text) { return text.size() >= 10 && text[4] == '-' && text[7] == '-'; }
+
 Variant numberAsMoney(sqlite3_stmt* stmt, int i, int storage) {
     if (storage == SQLITE_INTEGER) {
         std::int64_t v = sqlite3_column_int64(stmt, i);
@@ -255,6 +258,18 @@ Variant numberAsMoney(sqlite3_stmt* stmt, int i, int storage) {
 }
 
 }  // namespace
+
+void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type) {
+    if (sqlite3_column_type(stmt, i) == SQLITE_TEXT) {
+        const bool text = type == FieldType::String || type == FieldType::Memo ||
+                          (type == FieldType::Unknown && !looksLikeIsoDate(columnText(stmt, i)));
+        if (text) {
+            value.assignText(columnText(stmt, i));
+            return;
+        }
+    }
+    value = readColumn(stmt, i, type);
+}
 
 Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
     int storage = sqlite3_column_type(stmt, i);
@@ -294,8 +309,7 @@ Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
     }
     default: {
         std::string_view text = columnText(stmt, i);
-        // An expression's date comes back as its ISO text.
-        if (text.size() >= 10 && text[4] == '-' && text[7] == '-')
+        if (looksLikeIsoDate(text))
             if (auto dt = parseIsoDateTime(text)) return Variant(*dt);
         return Variant(text);
     }

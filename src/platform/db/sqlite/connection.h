@@ -58,6 +58,8 @@ void setResult(sqlite3_context* ctx, const Variant& value);
 void bindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<const Variant*>& values);
 // A column of the current row, read as a field of the given type.
 Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type);
+// The same into a value kept from the row before (text reuses its storage).
+void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type);
 
 // A running query: one statement, stepped forward.
 class Cursor {
@@ -73,8 +75,9 @@ public:
     FieldType columnType(int i, std::size_t* size) const;
     // Steps to the next row; false at the end.
     bool step();
-    Variant value(int i, FieldType type) const {
-        return i == rownumColumn_ ? Variant(row_) : readColumn(stmt_, i, type);
+    void read(int i, FieldType type, Variant& value) const {
+        if (i == rownumColumn_) value = Variant(static_cast<long long>(row_));
+        else readColumnInto(value, stmt_, i, type);
     }
     // Back before the first row (binds kept).
     void rewind();
