@@ -1,7 +1,9 @@
 // Remittance speed: Bradesco PagFor and CNAB 240 batches of 10,000 and 100,000 items on the embedded demo
 // database, sent through the exported entry points (checks, file, file check, completion). Prints items per second
 // and the peak memory after each; each layout ends with "remessa <layout>: N items/s, M MB peak" for its larger
-// batch. The batch is streamed, so the peak should not grow with the batch beyond a few megabytes.
+// batch, Bradesco last. The batch is streamed, so the peak should not grow with the batch beyond a few megabytes.
+// Each batch is sent three times (marked open again in between) and the best time counts: the machines this runs
+// on change speed from one second to the next.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -99,11 +101,12 @@ int main() {
             Lote lotes[2];
         };
         const Caso casos[] = {
-            {"bradesco", &ex_gera_pagamento_eletronico_bradesco,
-             {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
             {"cnab240", &ex_gera_pagamento_eletronico_cnab240,
              {{9401, 10000, "2025-04-03", 4001, 400101}, {9402, 100000, "2025-04-04", 4001, 400101}}},
+            {"bradesco", &ex_gera_pagamento_eletronico_bradesco,
+             {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };
+        constexpr int kRuns = 3;
         std::int64_t base = 10000000;
         for (const Caso& caso : casos)
             for (const Lote& lote : caso.lotes) {
@@ -123,29 +126,37 @@ int main() {
             double itensPorSegundo = 0;
             std::int64_t pico = 0;
             for (const Lote& lote : caso.lotes) {
-                auto form = host::criaFormEnvio(database);
-                host::abrePagamentos(*form);
-                if (!host::selecionaPagamento(*form, lote.sequencial)) throw Error("batch not found");
-                host::TF_Enviar_Pagamento_Banco_Senha confirmation;
-                host::TF_Enviar_Pagamento_Banco* pointer = form.get();
+                double seconds = 0;
+                for (int run = 0; run < kRuns; ++run) {
+                    exec(database.handle(), "UPDATE \"darvo_fin.pagamento_eletronico\" SET situacao = 'A' "
+                                            "WHERE sequencial_pagamento = " + std::to_string(lote.sequencial));
+                    auto form = host::criaFormEnvio(database);
+                    host::abrePagamentos(*form);
+                    if (!host::selecionaPagamento(*form, lote.sequencial)) throw Error("batch not found");
+                    host::TF_Enviar_Pagamento_Banco_Senha confirmation;
+                    host::TF_Enviar_Pagamento_Banco* pointer = form.get();
 
-                const auto start = std::chrono::steady_clock::now();
-                caso.entry(&pointer, &confirmation);
-                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    const auto start = std::chrono::steady_clock::now();
+                    caso.entry(&pointer, &confirmation);
+                    const double took =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    if (run == 0 || took < seconds) seconds = took;
+
+                    db::Query situacao(database);
+                    situacao.sql().add(
+                        "select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = :s");
+                    situacao.paramByName("s").asInteger(lote.sequencial);
+                    situacao.open();
+                    if (situacao.fieldByName("situacao").asString() != "E")
+                        throw Error("batch " + std::to_string(lote.sequencial) + " was not sent:\n" + messages.str());
+                    // Files are named by today's date: the next run would meet this one's file.
+                    for (const auto& arquivo : std::filesystem::directory_iterator(dir / "remessa"))
+                        std::filesystem::remove(arquivo.path());
+                }
                 pico = platform::peakResidentBytes();
                 itensPorSegundo = lote.itens / seconds;
-
-                db::Query situacao(database);
-                situacao.sql().add("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = :s");
-                situacao.paramByName("s").asInteger(lote.sequencial);
-                situacao.open();
-                if (situacao.fieldByName("situacao").asString() != "E")
-                    throw Error("batch " + std::to_string(lote.sequencial) + " was not sent:\n" + messages.str());
-                std::printf("%d items: %.3f s, %.0f items/s, %.1f MB peak\n", lote.itens, seconds, itensPorSegundo,
-                            megabytes(pico));
-                // Files are named by today's date: the next batch would meet this one's file.
-                for (const auto& arquivo : std::filesystem::directory_iterator(dir / "remessa"))
-                    std::filesystem::remove(arquivo.path());
+                std::printf("%d items: %.3f s (best of %d), %.0f items/s, %.1f MB peak\n", lote.itens, seconds, kRuns,
+                            itensPorSegundo, megabytes(pico));
             }
             std::printf("remessa %s: %.0f items/s, %.0f MB peak\n", caso.leiaute, itensPorSegundo, megabytes(pico));
         }

@@ -145,6 +145,30 @@ TEST_F(QueryTest, FirstRunsTheStatementAgain) {
     EXPECT_FALSE(q.isEmpty());
 }
 
+TEST_F(QueryTest, PastTheEndEveryColumnHoldsTheLastRow) {
+    // Columns are read from the engine when first asked for on a row; past the end the engine holds no row, so
+    // a column asked for on earlier rows, one asked for only on the last and one never asked for must all still
+    // give the last row's value.
+    Query q(database);
+    q.sql().add("select codigo, nome, saldo, aberta, codigo * 10 dez, nome apelido from darvo_fin.conta order by codigo");
+    q.open();
+    EXPECT_EQ(q.fieldByName("codigo").asInteger(), 1);
+    q.next();
+    EXPECT_EQ(q.fieldByName("dez").dataType(), FieldType::Integer);  // typed by the value of the row it is read on
+    q.next();
+    EXPECT_EQ(q.fieldByName("nome").asString(), "Reserva");
+    q.next();
+    ASSERT_TRUE(q.eof());
+    EXPECT_EQ(q.fieldByName("codigo").asInteger(), 3);
+    EXPECT_EQ(q.fieldByName("nome").asString(), "Reserva");
+    EXPECT_EQ(q.fieldByName("dez").asInteger(), 30);
+    EXPECT_EQ(q.fieldByName("apelido").asString(), "Reserva");
+    EXPECT_TRUE(q.fieldByName("saldo").isNull());
+    EXPECT_TRUE(q.fieldByName("aberta").isNull());
+    q.first();
+    EXPECT_EQ(q.fieldByName("aberta").asDate(), makeDate(2024, 1, 15));
+}
+
 TEST_F(QueryTest, StreamingQueriesAreReadOnly) {
     Query q(database);
     q.sql().add("select nome from darvo_fin.conta");
@@ -295,6 +319,36 @@ TEST(Database, Transactions) {
     EXPECT_FALSE(d.inTransaction());
     EXPECT_EQ(count(), 1);
     EXPECT_THROW(d.commit(), Error);
+}
+
+TEST(Database, ReadScopeHoldsOneTransactionUnlessOneIsOpen) {
+    Database d;
+    d.open(":memory:");
+    d.executeScript("create table darvo.x (n NUMBER);");
+    {
+        Database::ReadScope scope(d);
+        EXPECT_TRUE(d.inTransaction());
+    }
+    EXPECT_FALSE(d.inTransaction());
+    {
+        // A statement that ends the transaction itself leaves nothing for the scope to end.
+        Database::ReadScope scope(d);
+        Query commit(d);
+        commit.sql().add("insert into darvo.x values (1)");
+        commit.execSQL();
+        d.commit();
+    }
+    EXPECT_FALSE(d.inTransaction());
+    d.startTransaction();
+    {
+        Database::ReadScope scope(d);
+    }
+    EXPECT_TRUE(d.inTransaction());  // the caller's transaction stays the caller's
+    d.rollback();
+    Query count(d);
+    count.sql().add("select count(*) from darvo.x");
+    count.open();
+    EXPECT_EQ(count.field(0).asInteger(), 1);
 }
 
 TEST(Database, ConnectionSetupRunsBeforeAfterConnect) {

@@ -82,4 +82,6 @@ void Field::setValue(const Variant& v) {
 
 void Field::asString(std::string_view v) { setValue(Variant(v)); }
 
+void Field::load() const { owner_->loadField(*this); }
+
 }  // namespace darvo::db

@@ -32,23 +32,27 @@ public:
 
     const std::string& name() const { return name_; }
     // The declared type; for an untyped expression, the type of the first value read.
-    FieldType dataType() const { return type_ == FieldType::Unknown ? inferred_ : type_; }
+    FieldType dataType() const {
+        if (type_ != FieldType::Unknown) return type_;
+        current();
+        return inferred_;
+    }
     std::size_t size() const { return size_; }  // text width in characters, 0 when not a text field
     int index() const { return index_; }
 
-    bool isNull() const { return value_.isNull(); }
-    const Variant& value() const { return value_; }
-    std::string asString() const { return value_.toString(); }
-    std::int64_t asInteger() const { return value_.toInteger(); }
-    Money asMoney() const { return value_.toMoney(); }
-    double asFloat() const { return value_.toDouble(); }
-    Date asDate() const { return value_.toDate(); }
-    DateTime asDateTime() const { return value_.toDateTime(); }
-    Blob asBlob() const { return value_.toBlob(); }
+    bool isNull() const { return current().isNull(); }
+    const Variant& value() const { return current(); }
+    std::string asString() const { return current().toString(); }
+    std::int64_t asInteger() const { return current().toInteger(); }
+    Money asMoney() const { return current().toMoney(); }
+    double asFloat() const { return current().toDouble(); }
+    Date asDate() const { return current().toDate(); }
+    DateTime asDateTime() const { return current().toDateTime(); }
+    Blob asBlob() const { return current().toBlob(); }
 
     // Value of the record before the edit began (Null for an inserted record); the current value otherwise.
-    const Variant& oldValue() const { return editing_ ? old_ : value_; }
-    const Variant& newValue() const { return value_; }
+    const Variant& oldValue() const { return editing_ ? old_ : current(); }
+    const Variant& newValue() const { return current(); }
 
     // Assignments: only in edit or insert state. The value is converted to the field's type; text is cut to
     // the field's width.
@@ -65,16 +69,24 @@ public:
 private:
     friend class Query;
     Variant convert(const Variant& v) const;
+    // A streaming query reads a column of its row when the column is first asked for.
+    const Variant& current() const {
+        if (stale_) load();
+        return value_;
+    }
+    void load() const;
 
     std::string name_;
     FieldType type_;
     std::size_t size_;
     int index_;
     Query* owner_;
-    Variant value_;
+    mutable Variant value_;
     Variant old_;
     bool editing_ = false;
-    FieldType inferred_ = FieldType::Unknown;
+    mutable FieldType inferred_ = FieldType::Unknown;
+    mutable bool stale_ = false;  // value_ is not this row's yet
+    mutable bool used_ = false;   // asked for on some row: read with every row from then on
 };
 
 }  // namespace darvo::db

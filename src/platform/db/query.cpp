@@ -1,5 +1,7 @@
 #include "platform/db/query.h"
 
+#include <algorithm>
+
 #include "platform/db/sqlite/connection.h"
 #include "platform/db/sqlite/tokenizer.h"
 #include "platform/db/sqlite/translator.h"
@@ -195,23 +197,52 @@ void Query::open() {
 }
 
 bool Query::fetch() {
-    if (!cursor_->step()) return false;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        Field& f = *fields_[i];
-        cursor_->read(static_cast<int>(i), f.type_, f.value_);
-        if (f.type_ == FieldType::Unknown && f.inferred_ == FieldType::Unknown) {
-            switch (f.value_.type()) {
-            case Variant::Type::Integer: f.inferred_ = FieldType::Integer; break;
-            case Variant::Type::Money: f.inferred_ = FieldType::Money; break;
-            case Variant::Type::Double: f.inferred_ = FieldType::Float; break;
-            case Variant::Type::Text: f.inferred_ = FieldType::String; break;
-            case Variant::Type::DateTime: f.inferred_ = FieldType::DateTime; break;
-            case Variant::Type::Blob: f.inferred_ = FieldType::Blob; break;
-            case Variant::Type::Null: break;
-            }
-        }
+    if (!cursor_->step()) {
+        lostRow_ = std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->stale_; });
+        return false;
+    }
+    lostRow_ = false;
+    // Columns a reader has asked for are read with the row; the others only if asked for on it (a wide result
+    // read for a few columns). A caching dataset keeps whole rows.
+    for (auto& f : fields_) {
+        if (cached_ || f->used_) readField(*f);
+        else f->stale_ = true;
     }
     return true;
+}
+
+void Query::readField(const Field& f) {
+    cursor_->read(f.index_, f.type_, f.value_);
+    f.stale_ = false;
+    if (f.type_ == FieldType::Unknown && f.inferred_ == FieldType::Unknown) {
+        switch (f.value_.type()) {
+        case Variant::Type::Integer: f.inferred_ = FieldType::Integer; break;
+        case Variant::Type::Money: f.inferred_ = FieldType::Money; break;
+        case Variant::Type::Double: f.inferred_ = FieldType::Float; break;
+        case Variant::Type::Text: f.inferred_ = FieldType::String; break;
+        case Variant::Type::DateTime: f.inferred_ = FieldType::DateTime; break;
+        case Variant::Type::Blob: f.inferred_ = FieldType::Blob; break;
+        case Variant::Type::Null: break;
+        }
+    }
+}
+
+void Query::loadField(const Field& f) {
+    f.used_ = true;
+    if (lostRow_) {
+        // Read past the end, the engine no longer holds the last row: run the statement again up to it. Rare, as
+        // the columns asked for on earlier rows were read with it.
+        lostRow_ = false;
+        if (!cursor_->seek(cursor_->row())) {
+            for (auto& field : fields_)
+                if (field->stale_) {
+                    field->value_ = Variant();
+                    field->stale_ = false;
+                }
+            return;
+        }
+    }
+    readField(f);
 }
 
 void Query::execSQL() {

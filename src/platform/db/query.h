@@ -148,7 +148,9 @@ private:
     Database& resolve();
     void buildFields(const std::vector<std::string>& names, const std::vector<FieldType>& types,
                      const std::vector<std::size_t>& sizes);
-    bool fetch();  // streaming: reads the next row into the fields; false at the end
+    bool fetch();  // streaming: steps to the next row (its fields are read when asked for); false at the end
+    void readField(const Field& f);
+    void loadField(const Field& f);
     void loadRow(std::size_t i);
     void checkEditing(const char* what) const;
     void endEdit();
@@ -170,6 +172,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool onFirst_ = false;
+    bool lostRow_ = false;  // the end was reached with columns of the last row unread
     std::int64_t rowsAffected_ = 0;
     Database* registeredWith_ = nullptr;
 

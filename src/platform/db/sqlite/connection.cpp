@@ -340,6 +340,13 @@ void Cursor::rewind() {
     bindAll(conn_->handle(), stmt_, ptrs);
 }
 
+bool Cursor::seek(std::int64_t n) {
+    rewind();
+    while (row_ < n)
+        if (!step()) return false;
+    return true;
+}
+
 int Cursor::columnCount() const { return sqlite3_column_count(stmt_); }
 
 std::string Cursor::columnName(int i) const {

@@ -81,6 +81,10 @@ public:
     }
     // Back before the first row (binds kept).
     void rewind();
+    // Rows stepped onto since the start (the current row's number).
+    std::int64_t row() const { return row_; }
+    // Runs the statement again up to row n; false when it has fewer rows now.
+    bool seek(std::int64_t n);
     // Rows of the whole result, counted by the engine.
     std::int64_t count();
 
