@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/connection.h"
 
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -42,11 +43,15 @@ Variant argument(sqlite3_value* v) {
 
 void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     auto* box = static_cast<FunctionBox*>(sqlite3_user_data(ctx));
-    std::vector<Variant> args;
-    args.reserve(static_cast<std::size_t>(argc));
-    for (int i = 0; i < argc; ++i) args.push_back(argument(argv[i]));
+    // Called for every row: the usual few arguments stay off the heap.
+    std::array<Variant, 4> few;
+    std::vector<Variant> many;
+    const auto count = static_cast<std::size_t>(argc);
+    if (count > few.size()) many.resize(count);
+    Variant* args = count > few.size() ? many.data() : few.data();
+    for (std::size_t i = 0; i < count; ++i) args[i] = argument(argv[i]);
     try {
-        Variant r = box->fn(args);
+        Variant r = box->fn(std::span<const Variant>(args, count));
         setResult(ctx, r);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
