@@ -18,24 +18,6 @@ namespace {
 
 using ui::MessageKind;
 
-// The records of a written file, as UTF-8 lines.
-std::vector<std::string> linhas(const std::string& bytes) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        out.push_back(cp1252::toUtf8(bytes.substr(start, end - start)));
-        start = end + 2;
-    }
-    return out;
-}
-
-// Positions from..to of a record, counted in characters from 1.
-std::string at(const std::string& record, int from, int to) {
-    return utf8::substr(record, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
-}
-
 std::int64_t numero(const std::string& s) { return std::stoll(s); }
 
 class RemessaCNAB240 : public RemessaFixture {
@@ -64,7 +46,7 @@ protected:
     std::vector<std::string> enviaDemo() {
         esperaGerado("PG130300.REM");
         enviaCNAB240(4001);
-        return linhas(readBytes(path("PG130300.REM")));
+        return registrosDoArquivo(readBytes(path("PG130300.REM")));
     }
 };
 
@@ -74,8 +56,8 @@ const std::string* segmento(const std::vector<std::string>& r, char letra, const
                                                            {'O', {123, 142}}};
     const auto [de, ate] = posicaoRef.at(letra);
     for (std::size_t i = 0; i < r.size(); ++i)
-        if (at(r[i], 8, 8) == "3" && at(r[i], 14, 14) == std::string(1, letra) &&
-            utf8::substr(r[i], 14, 1) != " " && fin::TiraEspacosDireita(at(r[i], de, ate)) == ref)
+        if (posicoesDe(r[i], 8, 8) == "3" && posicoesDe(r[i], 14, 14) == std::string(1, letra) &&
+            utf8::substr(r[i], 14, 1) != " " && fin::TiraEspacosDireita(posicoesDe(r[i], de, ate)) == ref)
             return &r[i];
     return nullptr;
 }
@@ -95,86 +77,86 @@ TEST_F(RemessaCNAB240, DemoBatchMatchesItsGoldenFileAndCompletes) {
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
     const std::string& h = r[0];
-    EXPECT_EQ(at(h, 1, 17), "756" "0000" "0" "         ");
-    EXPECT_EQ(at(h, 18, 32), "2" "56565656000106");
-    EXPECT_EQ(at(h, 33, 52), "000123456789        ");
-    EXPECT_EQ(at(h, 53, 72), "03069" "0" "000000012345" "5 ");
-    EXPECT_EQ(at(h, 73, 102), "DARVO COMeRCIO DE MaQUINAS LTD");  // first 30, upper a-z only, then folded
-    EXPECT_EQ(at(h, 103, 132), "BANCO COOPERATIVO SICOOB S.A. ");
-    EXPECT_EQ(at(h, 143, 171), "1" "13032025" "102030" "000701" "089" "01600");
-    EXPECT_EQ(at(h, 172, 240), std::string(69, ' '));  // not a PIX batch
+    EXPECT_EQ(posicoesDe(h, 1, 17), "756" "0000" "0" "         ");
+    EXPECT_EQ(posicoesDe(h, 18, 32), "2" "56565656000106");
+    EXPECT_EQ(posicoesDe(h, 33, 52), "000123456789        ");
+    EXPECT_EQ(posicoesDe(h, 53, 72), "03069" "0" "000000012345" "5 ");
+    EXPECT_EQ(posicoesDe(h, 73, 102), "DARVO COMeRCIO DE MaQUINAS LTD");  // first 30, upper a-z only, then folded
+    EXPECT_EQ(posicoesDe(h, 103, 132), "BANCO COOPERATIVO SICOOB S.A. ");
+    EXPECT_EQ(posicoesDe(h, 143, 171), "1" "13032025" "102030" "000701" "089" "01600");
+    EXPECT_EQ(posicoesDe(h, 172, 240), std::string(69, ' '));  // not a PIX batch
 
     // First lot: 01 with purpose 01, version 045; the agreement code cut to 9 digits, then blanks.
     const std::string& lh = r[1];
-    EXPECT_EQ(at(lh, 1, 17), "756" "0001" "1" "C" "01" "01" "045" " ");
-    EXPECT_EQ(at(lh, 33, 52), "000123456" + std::string(11, ' '));
-    EXPECT_EQ(at(lh, 213, 224), "80020" "310" "PR" "01");
+    EXPECT_EQ(posicoesDe(lh, 1, 17), "756" "0001" "1" "C" "01" "01" "045" " ");
+    EXPECT_EQ(posicoesDe(lh, 33, 52), "000123456" + std::string(11, ' '));
+    EXPECT_EQ(posicoesDe(lh, 213, 224), "80020" "310" "PR" "01");
 
     // Segment A and B of a person's account credit.
     const std::string* a = segmento(r, 'A', "D400101");
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(at(*a, 1, 43), "756" "0001" "3" "00001" "A" "0" "00" "000" "756" "03069" "0" "000000098765" "1 ");
-    EXPECT_EQ(at(*a, 44, 73), "JOSe ARAuJO FILHO             ");
-    EXPECT_EQ(at(*a, 94, 134), "14032025" "BRL" "000000000000000" "000000000100000");
-    EXPECT_EQ(at(*a, 218, 230), "20" "00001" "  " "   " "0");
+    EXPECT_EQ(posicoesDe(*a, 1, 43), "756" "0001" "3" "00001" "A" "0" "00" "000" "756" "03069" "0" "000000098765" "1 ");
+    EXPECT_EQ(posicoesDe(*a, 44, 73), "JOSe ARAuJO FILHO             ");
+    EXPECT_EQ(posicoesDe(*a, 94, 134), "14032025" "BRL" "000000000000000" "000000000100000");
+    EXPECT_EQ(posicoesDe(*a, 218, 230), "20" "00001" "  " "   " "0");
     const std::string& b = seguinte(a);
-    EXPECT_EQ(at(b, 1, 32), "756" "0001" "3" "00002" "B" "   " "1" "00012345678909");
-    EXPECT_EQ(at(b, 118, 135), "80010" "010" "PR" "14032025");
+    EXPECT_EQ(posicoesDe(b, 1, 32), "756" "0001" "3" "00002" "B" "   " "1" "00012345678909");
+    EXPECT_EQ(posicoesDe(b, 118, 135), "80010" "010" "PR" "14032025");
 
     // DOC: rebate 10,00 + 5 % of 200,00 + 7 days of daily discount 1,00 = 27,00 of deductions; interest 1,50.
     const std::string& bDoc = seguinte(segmento(r, 'A', "D400102"));
-    EXPECT_EQ(at(bDoc, 136, 195), "000000000020000" "000000000001000" "000000000002700" "000000000000150");
-    EXPECT_EQ(at(bDoc, 83, 117), "CIDADE INDUSTRI" "SAO JOSE DOS PINHAIS");  // folded, then cut, then upper
+    EXPECT_EQ(posicoesDe(bDoc, 136, 195), "000000000020000" "000000000001000" "000000000002700" "000000000000150");
+    EXPECT_EQ(posicoesDe(bDoc, 83, 117), "CIDADE INDUSTRI" "SAO JOSE DOS PINHAIS");  // folded, then cut, then upper
 
     // TED: savings "PP" (41) and checking "CC" (43).
-    EXPECT_EQ(at(*segmento(r, 'A', "D400113"), 225, 226), "PP");
-    EXPECT_EQ(at(*segmento(r, 'A', "D400114"), 225, 226), "CC");
-    EXPECT_EQ(at(*segmento(r, 'A', "D400114"), 42, 43), "4x");
+    EXPECT_EQ(posicoesDe(*segmento(r, 'A', "D400113"), 225, 226), "PP");
+    EXPECT_EQ(posicoesDe(*segmento(r, 'A', "D400114"), 225, 226), "CC");
+    EXPECT_EQ(posicoesDe(*segmento(r, 'A', "D400114"), 42, 43), "4x");
 
     // Slip of another bank with an amount: its own factor and amount; document value = paid - additions.
     const std::string* j = segmento(r, 'J', "D400110");
     ASSERT_NE(j, nullptr);
-    EXPECT_EQ(at(*j, 18, 61), "341" "9" "8" "1018" "0000061240" "1570012345678901234567890");
-    EXPECT_EQ(at(*j, 92, 167), "12032025" "000000000061240" "000000000000000" "000000000000600" "14032025"
+    EXPECT_EQ(posicoesDe(*j, 18, 61), "341" "9" "8" "1018" "0000061240" "1570012345678901234567890");
+    EXPECT_EQ(posicoesDe(*j, 92, 167), "12032025" "000000000061240" "000000000000000" "000000000000600" "14032025"
                                "000000000061840");
-    EXPECT_EQ(at(*j, 223, 224), "09");
+    EXPECT_EQ(posicoesDe(*j, 223, 224), "09");
     const std::string& j52 = seguinte(j);
-    EXPECT_EQ(at(j52, 14, 35), "J" " " "00" "52" "2" "056565656000106");
-    EXPECT_EQ(at(j52, 132, 147), "1" "000098765432100");  // the drawer is a person
+    EXPECT_EQ(posicoesDe(j52, 14, 35), "J" " " "00" "52" "2" "056565656000106");
+    EXPECT_EQ(posicoesDe(j52, 132, 147), "1" "000098765432100");  // the drawer is a person
 
     // Slip with no amount, due 24/03/2025: factor 1030 after the restart, the paid value, the computed digit.
     const std::string* zero = segmento(r, 'J', "D400112");
     ASSERT_NE(zero, nullptr);
-    const std::string codigo = at(*zero, 18, 61);
-    EXPECT_EQ(at(codigo, 1, 4) + at(codigo, 6, 44), "2379" "1030" "0000035000" "1234091234567890100543210");
+    const std::string codigo = posicoesDe(*zero, 18, 61);
+    EXPECT_EQ(posicoesDe(codigo, 1, 4) + posicoesDe(codigo, 6, 44), "2379" "1030" "0000035000" "1234091234567890100543210");
     std::string semDigito = codigo;
     semDigito[4] = '0';
-    EXPECT_EQ(at(codigo, 5, 5), std::to_string(fin::DigitoCodigoBarras(semDigito)));
+    EXPECT_EQ(posicoesDe(codigo, 5, 5), std::to_string(fin::DigitoCodigoBarras(semDigito)));
 
     // Utility bill, then the FGTS guide with its segment W of 240 characters.
     const std::string* o = segmento(r, 'O', "D400104");
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(at(*o, 18, 61), "85860000012345601791234567890123456789012345");
+    EXPECT_EQ(posicoesDe(*o, 18, 61), "85860000012345601791234567890123456789012345");
     const std::string& w = seguinte(o);
-    EXPECT_EQ(at(w, 1, 16), "756" "0003" "3" "00003" "W" "1" "1");
-    EXPECT_EQ(at(w, 177, 189), "01" "123456789" "01");
-    EXPECT_EQ(at(w, 190, 240), std::string(51, ' '));
+    EXPECT_EQ(posicoesDe(w, 1, 16), "756" "0003" "3" "00003" "W" "1" "1");
+    EXPECT_EQ(posicoesDe(w, 177, 189), "01" "123456789" "01");
+    EXPECT_EQ(posicoesDe(w, 190, 240), std::string(51, ' '));
 
     // Taxes: DARF with fine and interest plus other entities; GPS; DARF Simples with and without gross revenue.
     const std::string* darf = segmento(r, 'N', "D400105");
     ASSERT_NE(darf, nullptr);
-    EXPECT_EQ(at(*darf, 88, 134), "14032025" "000000000151700" "0561  " "02" "56565656000106" "16");
-    EXPECT_EQ(at(*darf, 135, 212), "20250228" "12345678901234567" "000000000151700" "000000000001000"
+    EXPECT_EQ(posicoesDe(*darf, 88, 134), "14032025" "000000000151700" "0561  " "02" "56565656000106" "16");
+    EXPECT_EQ(posicoesDe(*darf, 135, 212), "20250228" "12345678901234567" "000000000151700" "000000000001000"
                                    "000000000000700" "20032025");
-    EXPECT_EQ(at(*segmento(r, 'N', "D400106"), 135, 185), "022025" "000000000088000" "000000000008000" +
+    EXPECT_EQ(posicoesDe(*segmento(r, 'N', "D400106"), 135, 185), "022025" "000000000088000" "000000000008000" +
                                                                std::string(15, '0'));
-    EXPECT_EQ(at(*segmento(r, 'N', "D400107"), 143, 164), "000000025000000" "0000600");
-    EXPECT_EQ(at(*segmento(r, 'N', "D400108"), 143, 164), "000000000000000" "0000000");
+    EXPECT_EQ(posicoesDe(*segmento(r, 'N', "D400107"), 143, 164), "000000025000000" "0000600");
+    EXPECT_EQ(posicoesDe(*segmento(r, 'N', "D400108"), 143, 164), "000000000000000" "0000000");
 
     // Lot trailer of the first lot (header, two A, two B, trailer) and the file trailer.
-    EXPECT_EQ(at(r[6], 1, 65), "756" "0001" "5" "         " "000006" "000000000000600000" + std::string(18, '0') +
+    EXPECT_EQ(posicoesDe(r[6], 1, 65), "756" "0001" "5" "         " "000006" "000000000000600000" + std::string(18, '0') +
                                    "000000");
-    EXPECT_EQ(at(r[44], 1, 35), "756" "9999" "9" "         " "000010" "000045" "000000");
+    EXPECT_EQ(posicoesDe(r[44], 1, 35), "756" "9999" "9" "         " "000010" "000045" "000000");
 
     // Completion.
     EXPECT_EQ(situacao(4001), "E");
@@ -196,36 +178,36 @@ TEST_F(RemessaCNAB240, TrailersCountAndSumExactlyWhatWasWritten) {
     std::int64_t lotes = 0, registrosLote = 0, somaLotes = 0, totalLote = 0;
     std::string loteAtual;
     for (const std::string& line : r) {
-        const std::string tipo = at(line, 8, 8);
+        const std::string tipo = posicoesDe(line, 8, 8);
         if (tipo == "1") {
             ++lotes;
             registrosLote = 1;
             totalLote = 0;
-            loteAtual = at(line, 4, 7);
+            loteAtual = posicoesDe(line, 4, 7);
             EXPECT_EQ(numero(loteAtual), lotes);
         } else if (tipo == "3") {
             ++registrosLote;
-            EXPECT_EQ(at(line, 4, 7), loteAtual);
-            EXPECT_EQ(numero(at(line, 9, 13)), registrosLote - 1) << line;  // the sequence runs through the lot
-            const std::string seg = at(line, 14, 14);
+            EXPECT_EQ(posicoesDe(line, 4, 7), loteAtual);
+            EXPECT_EQ(numero(posicoesDe(line, 9, 13)), registrosLote - 1) << line;  // the sequence runs through the lot
+            const std::string seg = posicoesDe(line, 14, 14);
             auto conta = [&](int refDe, int refAte, int valorDe, int valorAte) {
-                escritos.insert(fin::TiraEspacosDireita(at(line, refDe, refAte)));
-                totalLote += numero(at(line, valorDe, valorAte));
+                escritos.insert(fin::TiraEspacosDireita(posicoesDe(line, refDe, refAte)));
+                totalLote += numero(posicoesDe(line, valorDe, valorAte));
             };
             if (seg == "A") conta(74, 93, 120, 134);
-            else if (seg == "J" && at(line, 18, 19) != "52") conta(183, 202, 153, 167);
+            else if (seg == "J" && posicoesDe(line, 18, 19) != "52") conta(183, 202, 153, 167);
             else if (seg == "N") conta(18, 37, 96, 110);
             else if (seg == "O") conta(123, 142, 108, 122);
         } else if (tipo == "5") {
             ++registrosLote;
-            EXPECT_EQ(at(line, 4, 7), loteAtual);
-            EXPECT_EQ(numero(at(line, 18, 23)), registrosLote) << "lot " << loteAtual;
-            EXPECT_EQ(numero(at(line, 24, 41)), totalLote) << "lot " << loteAtual;
+            EXPECT_EQ(posicoesDe(line, 4, 7), loteAtual);
+            EXPECT_EQ(numero(posicoesDe(line, 18, 23)), registrosLote) << "lot " << loteAtual;
+            EXPECT_EQ(numero(posicoesDe(line, 24, 41)), totalLote) << "lot " << loteAtual;
             somaLotes += totalLote;
         }
     }
-    EXPECT_EQ(numero(at(r.back(), 18, 23)), lotes);
-    EXPECT_EQ(numero(at(r.back(), 24, 29)), static_cast<std::int64_t>(r.size()));
+    EXPECT_EQ(numero(posicoesDe(r.back(), 18, 23)), lotes);
+    EXPECT_EQ(numero(posicoesDe(r.back(), 24, 29)), static_cast<std::int64_t>(r.size()));
 
     // The items query of the batch, as the sending form defines it.
     db::Query q(database);
@@ -249,10 +231,10 @@ TEST_F(RemessaCNAB240, TrailersCountAndSumExactlyWhatWasWritten) {
 TEST_F(RemessaCNAB240, APixBatchIsMarkedInTheFileHeader) {
     esperaGerado("PG130300.REM");
     enviaCNAB240(4002);
-    const std::vector<std::string> r = linhas(readBytes(path("PG130300.REM")));
+    const std::vector<std::string> r = registrosDoArquivo(readBytes(path("PG130300.REM")));
     ASSERT_EQ(r.size(), 6u);
-    EXPECT_EQ(at(r[0], 172, 191), "PIX" + std::string(17, ' '));
-    EXPECT_EQ(at(r[5], 18, 29), "000001" "000006");
+    EXPECT_EQ(posicoesDe(r[0], 172, 191), "PIX" + std::string(17, ' '));
+    EXPECT_EQ(posicoesDe(r[5], 18, 29), "000001" "000006");
 }
 
 // Items the file could not carry are logged: the batch is listed and cancelled, no file, still approved.
@@ -321,7 +303,7 @@ TEST_F(RemessaCNAB240, DailyDiscountUntilTheOriginalDueDate) {
         exec(std::string("update darvo_fin.titulo_pagar set data_vencimento_original = TO_DATE('") + c.vencimento +
              "','DD/MM/YYYY') where sequencial_titulo_pagar = 400102");
         const std::vector<std::string> r = enviaDemo();
-        EXPECT_EQ(at(seguinte(segmento(r, 'A', "D400102")), 166, 180), c.deducoes);
+        EXPECT_EQ(posicoesDe(seguinte(segmento(r, 'A', "D400102")), 166, 180), c.deducoes);
         std::filesystem::remove(path("PG130300.REM"));
         exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null where sequencial_pagamento = 4001");
     }
@@ -338,7 +320,7 @@ TEST_F(RemessaCNAB240, AWriteFailureIsReportedAndTheBatchStaysUnsent) {
     dialogs.expectMessage(MessageKind::Information, "no such column: V.MODALIDADE_PAGAMENTO");
     enviaCNAB240(4001);
     EXPECT_EQ(dialogs.shownTexts("Information").size(), 1u);  // the file check finds nothing more to say
-    const std::vector<std::string> r = linhas(readBytes(path("PG130300.REM")));
+    const std::vector<std::string> r = registrosDoArquivo(readBytes(path("PG130300.REM")));
     ASSERT_EQ(r.size(), 2u);  // the file header and the first lot header
     EXPECT_EQ(situacao(4001), "A");
     EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 4001"), "");
