@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "darvo/exports.h"
 #include "darvo/host.h"
 #include "demo/demo.h"
@@ -24,19 +25,10 @@
 #include "platform/ui/console/console_dialogs.h"
 
 using namespace darvo;
+using bench::exec;
+using bench::megabytes;
 
 namespace {
-
-double megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : "sqlite error";
-        sqlite3_free(error);
-        throw Error(message);
-    }
-}
 
 struct Lote {
     std::int64_t sequencial;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "darvo/exports.h"
 #include "darvo/host.h"
 #include "demo/demo.h"
@@ -26,22 +27,13 @@
 #include "returns/U_ProcessarRetornoCNAB240.h"
 
 using namespace darvo;
+using bench::exec;
+using bench::megabytes;
 
 namespace {
 
 constexpr int kLines = 100000;
 constexpr std::int64_t kFirstItem = 5000001;  // keys no seed uses
-
-double megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : "sqlite error";
-        sqlite3_free(error);
-        throw Error(message);
-    }
-}
 
 // The items the file points at, open (retorno null), all for one demo title.
 void insertItems(sqlite3* db) {
