@@ -1,5 +1,6 @@
 #include "frame/Rotinas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -65,7 +66,21 @@ constexpr Folding kFoldings[] = {
     {U'\u00DE', ' '}, {U'\u00F7', ' '}, {U'\u00FE', ' '}, {U'\u201D', ' '}, {U'\u2020', ' '}, {U'\u2021', ' '},
 };
 
+// The table's answers for ASCII, read without a search: most text is ASCII.
+constexpr std::array<char, 128> kFoldingAscii = [] {
+    std::array<char, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<char>(i);
+    for (const Folding& f : kFoldings)
+        if (f.from < table.size()) table[f.from] = static_cast<char>(f.to);
+    return table;
+}();
+
+bool isAscii(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 char32_t fold(char32_t c) {
+    if (c < kFoldingAscii.size()) return static_cast<unsigned char>(kFoldingAscii[c]);
     for (const Folding& f : kFoldings)
         if (f.from == c) return f.to;
     return c;
@@ -140,6 +155,11 @@ std::string SubstituiTexto(std::string_view texto, std::string_view procurado, s
 }
 
 std::string RemoveAcentos(std::string_view texto) {
+    if (isAscii(texto)) {
+        std::string out(texto);
+        for (char& c : out) c = kFoldingAscii[static_cast<unsigned char>(c)];
+        return out;
+    }
     std::u32string chars = utf8::decode(texto);
     for (char32_t& c : chars) c = fold(c);
     return utf8::encode(chars);
