@@ -213,6 +213,11 @@ TEST_F(OracleSql, OracleFunctions) {
         {"select to_date('31/12/2024', 'DD-MM-YYYY') from dual", {"31/12/2024"}},
         {"select to_date('2024.01.02 13:14:15', 'YYYY-MM-DD HH24:MI:SS') from dual", {"02/01/2024 13:14:15"}},
         {"select to_char(vencimento, 'DD'), to_char(vencimento, 'YYYYMMDD') from darvo_fin.titulo where codigo = 9", {"10|20240310"}},
+        {"select to_char(t.vencimento, 'dd/mm/yyyy hh24:mi:ss'), TO_CHAR(t.vencimento,'YYYY-MM') from darvo_fin.titulo t where codigo = 5",
+         {"01/03/2024 09:15:00|2024-03"}},
+        {"select to_char(vencimento, 'YYYYMMDD') || 'x', to_char(vencimento, 'DD MON YYYY') from darvo_fin.titulo where codigo = 1", {"x|"}},
+        {"select to_char(vencimento, 'HH'), to_char(vencimento, 'YY'), to_char(vencimento, 'MON') from darvo_fin.titulo where codigo = 9",
+         {"12|24|MAR"}},
         {"select to_char(5, '990.00'), to_char(-1234.5, 'FM9G990D00'), to_char(7, 'FM0000') from dual", {"   5.00|-1,234.50|0007"}},
         {"select decode(fornecedor, 10, 'dez', 20, 'vinte', 'outro') from darvo_fin.titulo order by codigo", {"outro", "vinte", "dez", "dez"}},
         {"select lpad('7', 3, '0'), rpad('ab', 4, '.') from dual", {"007|ab.."}},
@@ -230,6 +235,10 @@ TEST_F(OracleSql, OracleFunctions) {
               Rows{"864206165061650607"});
     EXPECT_EQ(rows(control, {Variant("5"), Variant("1"), Variant("1")}), Rows{"000000000000000006"});
     EXPECT_EQ(rows(remessa, {Variant(makeDate(2024, 3, 5))}), Rows{"-8"});  // text maximum of "-3" and "-9", plus 1
+    // A column's numeric date mask is formatted by the engine, not by a call into the library per row.
+    EXPECT_NE(sqlite::translate("select to_char(t.vencimento, 'YYYYMMDD') from darvo_fin.titulo t")
+                  .statements.front().sql.find("strftime('%Y%m%d', t.vencimento)"),
+              std::string::npos);
     EXPECT_NE(errorOf("select to_date('32/01/2024', 'DD/MM/YYYY') from dual").find("TO_DATE"), std::string::npos);
     EXPECT_NE(errorOf("select to_number('12a') from dual").find("12a"), std::string::npos);
 }

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/translator.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -399,6 +400,7 @@ private:
                 if (w == "FOR" && at(t, next, e, "UPDATE")) unsupported("SELECT ... FOR UPDATE");
                 if (w == "RETURNING") unsupported("RETURNING");
                 if (w == "NVL" && atPunct(t, next, e, "(")) { tk.text = "coalesce"; continue; }
+                if (w == "TO_CHAR" && atPunct(t, next, e, "(")) { dateMaskByEngine(t, i, next, e); continue; }
                 if ((w == "SYSDATE" || w == "SYSTIMESTAMP" || w == "CURRENT_DATE") && !atPunct(t, next, e, "(")) {
                     tk.text = "sysdate()";
                     continue;
@@ -599,6 +601,52 @@ private:
         }
         t[at].text = "NULL";
         rownumColumn_ = item;
+    }
+
+    // TO_CHAR(column, 'YYYYMMDD') and the like, with a literal mask of numeric date elements: the engine formats
+    // the stored ISO date itself, which spares a call into the library for every row.
+    static void dateMaskByEngine(Toks& t, std::size_t name, std::size_t open, std::size_t e) {
+        std::size_t close = matching(t, open, e);
+        std::size_t k = nextSig(t, open, close);
+        if (k >= close || !isName(t[k])) return;
+        for (k = nextSig(t, k, close); k < close && isPunct(t[k], ".");) {
+            k = nextSig(t, k, close);
+            if (k >= close || !isName(t[k])) return;
+            k = nextSig(t, k, close);
+        }
+        if (k >= close || !isPunct(t[k], ",")) return;
+        const std::size_t comma = k;
+        const std::size_t mask = nextSig(t, comma, close);
+        if (mask >= close || t[mask].kind != TokenKind::String || nextSig(t, mask, close) != close) return;
+        const std::optional<std::string> format = strftimeFormat(t[mask].text);
+        if (!format) return;
+        t[name].text = "strftime";
+        t[open].after = "'" + *format + "', " + t[open].after;
+        removeRange(t, comma, mask);
+    }
+
+    // The engine's format for an Oracle date mask literal made of YYYY MM DD HH24 MI SS and separators only.
+    static std::optional<std::string> strftimeFormat(std::string_view literal) {
+        if (literal.size() < 3 || literal.substr(1, literal.size() - 2).find('\'') != std::string_view::npos)
+            return std::nullopt;
+        const std::string mask = upperAscii(literal.substr(1, literal.size() - 2));
+        static constexpr std::pair<std::string_view, std::string_view> kElements[] = {
+            {"YYYY", "%Y"}, {"MM", "%m"}, {"DD", "%d"}, {"HH24", "%H"}, {"MI", "%M"}, {"SS", "%S"}};
+        std::string out;
+        for (std::size_t i = 0; i < mask.size();) {
+            if (std::string_view("/-:. ").find(mask[i]) != std::string_view::npos) {
+                out += mask[i++];
+                continue;
+            }
+            const auto* element = std::find_if(std::begin(kElements), std::end(kElements),
+                                               [&](const auto& el) { return mask.compare(i, el.first.size(), el.first) == 0; });
+            if (element == std::end(kElements)) return std::nullopt;
+            // A longer element (DDD, MON, SSSSS, YYYYY) leaves letters that match nothing here.
+            i += element->first.size();
+            out += element->second;
+        }
+        if (out.empty()) return std::nullopt;
+        return out;
     }
 
     void rownum(Toks& t, std::size_t i, std::size_t b, std::size_t e, Clause clause, std::string& limit) {
