@@ -167,8 +167,6 @@ void ProcessaRetorno(host::TF_Processar_Retorno& form, LeituraRetorno& leitura) 
     const std::int64_t linhas = ReturnFile::countLines(path);
     if (form.Repaint) form.Repaint();
     ReturnFile arquivo(path);
-    std::optional<db::Database::ReadScope> leitura_banco;
-    if (db::Database* banco = db::Database::find("Data_Base")) leitura_banco.emplace(*banco);
 
     // 3. The header (reading past the end of an empty file gives an empty line).
     ProcessamentoRetorno run(form);
@@ -178,6 +176,9 @@ void ProcessaRetorno(host::TF_Processar_Retorno& form, LeituraRetorno& leitura) 
     }
 
     // 4.-6. The detail lines. The last line is the trailer: at most n - 2 considered lines after the header.
+    // Their lookups share one read transaction, taken after the header (whose warning may wait on the user).
+    std::optional<db::Database::ReadScope> leituraBanco;
+    if (db::Database* banco = db::Database::find("Data_Base")) leituraBanco.emplace(*banco);
     while (!arquivo.eof() && (leitura.leAteOFim() || run.considerados_ < linhas - 2)) {
         std::string_view bytes = arquivo.readLine();
         if (leitura.detalhe(ReturnLine(bytes, path, arquivo.lineNumber()), run)) ++run.considerados_;
