@@ -107,6 +107,7 @@ TEST_F(BradescoReturnTest, CasesThroughTheEntryPoint) {
         std::int64_t before = changes();
         runBradesco(writeFile(bradesco::file(c.kind, c.details)));
         EXPECT_EQ(changes(), before) << "a return run wrote to the database";
+        EXPECT_FALSE(host_.inTransaction()) << "the run's read transaction outlived it";
         EXPECT_EQ(form_->Q_Retorno.recNo(), 0) << "the result stands on its first row";
         auto listed = rows();
         ASSERT_EQ(listed.size(), c.rows.size());
@@ -203,6 +204,7 @@ TEST_F(BradescoReturnTest, ARemittanceHeaderIsRefusedWithTheWarningAndListsNothi
     auto lines = bradesco::file('1', {{.numero = "D230101"}});
     lines[0] = bradesco::header('1', '0');
     EXPECT_THROW(runBradesco(writeFile(lines)), SilentAbort);
+    EXPECT_FALSE(host_.inTransaction());
     EXPECT_TRUE(dialogs.problems().empty()) << dialogs.problems().front();
     EXPECT_EQ(dialogs.shownTexts("Warning").size(), 1u);
     EXPECT_TRUE(rows().empty());
@@ -264,6 +266,7 @@ TEST_F(BradescoReturnTest, ConversionErrorsNameTheFileLineAndPositions) {
         EXPECT_FALSE(form_->b_processa.Enabled);
         EXPECT_EQ(changes(), before);
         EXPECT_NE(form_->Q_Retorno.state(), db::DatasetState::Insert) << "a half-filled row was left";
+        EXPECT_FALSE(host_.inTransaction()) << "the run's read transaction outlived it";
     }
 }
 
