@@ -169,6 +169,30 @@ TEST_F(QueryTest, PastTheEndEveryColumnHoldsTheLastRow) {
     EXPECT_EQ(q.fieldByName("aberta").asDate(), makeDate(2024, 1, 15));
 }
 
+TEST_F(QueryTest, ReopeningTheSameStatementGivesFreshFields) {
+    Query q(database);
+    q.sql().add("select codigo, nvl(:valor, nome) v from darvo_fin.conta where codigo = :codigo");
+    q.paramByName("codigo").asInteger(2);
+    q.paramByName("valor").asString("texto");
+    q.open();
+    EXPECT_EQ(q.fieldByName("v").dataType(), FieldType::String);
+    q.close();
+    q.paramByName("codigo").asInteger(3);
+    q.paramByName("valor").asInteger(7);
+    q.open();
+    EXPECT_EQ(q.fieldByName("codigo").asInteger(), 3);
+    EXPECT_EQ(q.fieldByName("v").dataType(), FieldType::Integer);  // typed by this run's value
+    q.paramByName("codigo").asInteger(99);
+    q.open();
+    EXPECT_TRUE(q.eof());
+    EXPECT_TRUE(q.fieldByName("codigo").isNull());  // nothing kept from the run before
+    q.sql().clear();
+    q.sql().add("select nome from darvo_fin.conta where codigo = 1");
+    q.open();
+    EXPECT_EQ(q.fieldNames(), std::vector<std::string>{"nome"});
+    EXPECT_EQ(q.fieldByName("nome").asString(), "Caixa");
+}
+
 TEST_F(QueryTest, StreamingQueriesAreReadOnly) {
     Query q(database);
     q.sql().add("select nome from darvo_fin.conta");

@@ -160,17 +160,36 @@ void Query::open() {
     auto conn = db.backend_;
     if (!conn) db.backend();  // throws: not connected
     cursor_ = std::make_unique<sqlite::Cursor>(conn, plan_, std::move(values));
-    int n = cursor_->columnCount();
-    std::vector<std::string> names;
-    std::vector<FieldType> types;
-    std::vector<std::size_t> sizes;
-    for (int i = 0; i < n; ++i) {
-        std::size_t size = 0;
-        names.push_back(cursor_->columnName(i));
-        types.push_back(cursor_->columnType(i, &size));
-        sizes.push_back(size);
+    const int n = cursor_->columnCount();
+    auto sameColumns = [&] {
+        if (retiredPlan_ != plan_ || retired_.size() != static_cast<std::size_t>(n)) return false;
+        for (int i = 0; i < n; ++i)  // the schema may have changed under the same text
+            if (retired_[static_cast<std::size_t>(i)]->name() != cursor_->columnName(i)) return false;
+        return true;
+    };
+    if (sameColumns()) {
+        fields_ = std::move(retired_);
+        for (auto& f : fields_) {
+            f->value_ = Variant();
+            f->old_ = Variant();
+            f->editing_ = false;
+            f->stale_ = false;
+            f->inferred_ = FieldType::Unknown;
+        }
+    } else {
+        std::vector<std::string> names;
+        std::vector<FieldType> types;
+        std::vector<std::size_t> sizes;
+        for (int i = 0; i < n; ++i) {
+            std::size_t size = 0;
+            names.push_back(cursor_->columnName(i));
+            types.push_back(cursor_->columnType(i, &size));
+            sizes.push_back(size);
+        }
+        buildFields(names, types, sizes);
     }
-    buildFields(names, types, sizes);
+    retired_.clear();
+    retiredPlan_.reset();
     db.registerDataset(this);
     registeredWith_ = &db;
     state_ = DatasetState::Browse;
@@ -256,6 +275,10 @@ void Query::close() {
     if (state_ == DatasetState::Inactive && !cursor_) return;
     for (auto& f : fields_) f->editing_ = false;
     cursor_.reset();
+    if (plan_ && !fields_.empty()) {
+        retired_ = std::move(fields_);
+        retiredPlan_ = plan_;
+    }
     fields_.clear();
     rows_.clear();
     current_ = 0;
@@ -496,6 +519,7 @@ void Query::deleteRecord() {
 }
 
 void Query::defineField(std::string_view name, FieldType type, std::size_t size) {
+    retiredPlan_.reset();
     for (auto& d : defs_)
         if (equalsNoCase(d.name, name)) {
             d.type = type;

@@ -126,7 +126,10 @@ public:
     // Fields declared by the dataset (a host's result dataset): a result column of the same name takes this
     // type and width; with no SQL, open() on a caching dataset gives an empty dataset of these fields.
     void defineField(std::string_view name, FieldType type, std::size_t size = 0);
-    void clearFieldDefs() { defs_.clear(); }
+    void clearFieldDefs() {
+        defs_.clear();
+        retiredPlan_.reset();
+    }
 
     // A caching dataset reads all its rows into memory when opened and keeps changes there.
     void setCachedUpdates(bool on);
@@ -166,6 +169,10 @@ private:
     std::size_t paramsRevision_ = static_cast<std::size_t>(-1);
     std::shared_ptr<const sqlite::Plan> plan_;  // null when the text does not translate (open says why)
     std::vector<std::unique_ptr<Field>> fields_;
+    // The fields of the last open, kept by close(): opening the same statement again takes them back instead of
+    // asking the engine for the columns (a lookup is reopened for every line of a file).
+    std::vector<std::unique_ptr<Field>> retired_;
+    std::shared_ptr<const sqlite::Plan> retiredPlan_;
     std::vector<FieldDef> defs_;
     std::unique_ptr<sqlite::Cursor> cursor_;
     DatasetState state_ = DatasetState::Inactive;
