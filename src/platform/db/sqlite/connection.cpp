@@ -262,22 +262,8 @@ Variant numberAsMoney(sqlite3_stmt* stmt, int i, int storage) {
     }
 }
 
-}  // namespace
-
-void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type) {
-    if (sqlite3_column_type(stmt, i) == SQLITE_TEXT) {
-        const bool text = type == FieldType::String || type == FieldType::Memo ||
-                          (type == FieldType::Unknown && !looksLikeIsoDate(columnText(stmt, i)));
-        if (text) {
-            value.assignText(columnText(stmt, i));
-            return;
-        }
-    }
-    value = readColumn(stmt, i, type);
-}
-
-Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
-    int storage = sqlite3_column_type(stmt, i);
+// A column of the current row held by the engine as `storage`, read as a field of the given type.
+Variant readStored(sqlite3_stmt* stmt, int i, FieldType type, int storage) {
     if (storage == SQLITE_NULL) return Variant();
     switch (type) {
     case FieldType::String:
@@ -319,6 +305,25 @@ Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
         return Variant(text);
     }
     }
+}
+
+}  // namespace
+
+Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
+    return readStored(stmt, i, type, sqlite3_column_type(stmt, i));
+}
+
+void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type) {
+    const int storage = sqlite3_column_type(stmt, i);
+    if (storage == SQLITE_TEXT) {
+        const std::string_view text = columnText(stmt, i);
+        if (type == FieldType::String || type == FieldType::Memo ||
+            (type == FieldType::Unknown && !looksLikeIsoDate(text))) {
+            value.assignText(text);
+            return;
+        }
+    }
+    value = readStored(stmt, i, type, storage);
 }
 
 Cursor::Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, std::vector<const Variant*> values)
