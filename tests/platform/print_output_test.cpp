@@ -14,8 +14,10 @@
 #include "platform/print/output.h"
 #include "platform/print/rdprint.h"
 #include "platform/ui/application.h"
+#include "support/word_lines.h"
 
 using namespace darvo::print;
+using darvo::testing::wordLines;
 
 namespace {
 
@@ -25,19 +27,6 @@ std::string readFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray data = file.readAll();
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
-}
-
-// The words of each line that has any, one string per line.
-std::vector<std::string> wordLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string word, joined;
-        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
-        if (!joined.empty()) lines.push_back(joined);
-    }
-    return lines;
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/print/escp.h"
+#include "support/word_lines.h"
+
+using darvo::testing::wordLines;
 
 namespace {
 
@@ -32,19 +35,6 @@ std::string readFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The words of each line that has any.
-std::vector<std::string> wordLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string word, joined;
-        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
-        if (!joined.empty()) lines.push_back(joined);
-    }
-    return lines;
 }
 
 class BoletosHost : public ::testing::Test {
