@@ -2,6 +2,8 @@
 -- payment batches with their items and transfers, the account parameters of every bank layout, the remittance
 -- error log, and the views the sending form reads. Shared by every remittance and return; each bank's demo data
 -- comes in a later file of its own.
+-- Numeric keys are INTEGER (NUMBER(38) to Oracle): the embedded engine then keeps each row under its key and finds
+-- it in one search, where a NUMBER key costs a search of the key's index and another of the table.
 
 -- What the bank files need of a company: its tax number and address.
 ALTER TABLE darvo_fis.empresa ADD cnpj VARCHAR2(20);
@@ -16,7 +18,7 @@ UPDATE darvo_fis.empresa SET cnpj = '34.343.434/0001-06', tipo_inscricao = 2, en
   bairro = 'Distrito Industrial', uf = 'PR', cep = '84043-000' WHERE codigo_empresa = 2;
 
 CREATE TABLE darvo_fin.banco (
-  codigo_banco                   NUMBER(3) PRIMARY KEY,
+  codigo_banco                   INTEGER PRIMARY KEY,
   nome                           VARCHAR2(40) NOT NULL,
   codigo_ispb                    VARCHAR2(8),
   sequencial_conta_corrente      NUMBER,
@@ -24,7 +26,7 @@ CREATE TABLE darvo_fin.banco (
 );
 
 CREATE TABLE darvo_fin.agencia (
-  sequencial_agencia             NUMBER PRIMARY KEY,
+  sequencial_agencia             INTEGER PRIMARY KEY,
   codigo_banco                   NUMBER(3) NOT NULL,
   codigo_agencia                 VARCHAR2(10) NOT NULL,
   digito_agencia                 VARCHAR2(2),
@@ -32,7 +34,7 @@ CREATE TABLE darvo_fin.agencia (
 );
 
 CREATE TABLE darvo_fin.conta_corrente (
-  sequencial_conta_corrente      NUMBER PRIMARY KEY,
+  sequencial_conta_corrente      INTEGER PRIMARY KEY,
   sequencial_agencia             NUMBER NOT NULL,
   codigo_empresa                 NUMBER NOT NULL,
   numero_conta                   VARCHAR2(15) NOT NULL,
@@ -47,7 +49,7 @@ CREATE TABLE darvo_fin.conta_corrente (
 -- The electronic-payment parameters of an account: the layout its batches are written in, where the files go,
 -- the agreement codes the banks gave the company, and the account's remittance counter.
 CREATE TABLE darvo_fin.parametro_pagamento_eletronico (
-  sequencial_conta_corrente      NUMBER PRIMARY KEY,
+  sequencial_conta_corrente      INTEGER PRIMARY KEY,
   leiaute_pagfor                 VARCHAR2(10) NOT NULL,
   diretorio_arquivo_remessa      VARCHAR2(250),
   diretorio_arquivo_retorno      VARCHAR2(250),
@@ -66,7 +68,7 @@ CREATE TABLE darvo_fin.modalidade_pagamento (
 );
 
 CREATE TABLE darvo_mat.fornecedor (
-  codigo_fornecedor              NUMBER PRIMARY KEY,
+  codigo_fornecedor              INTEGER PRIMARY KEY,
   razao_social                   VARCHAR2(60) NOT NULL,
   nome_fantasia                  VARCHAR2(40),
   tipo_pessoa                    CHAR(1) NOT NULL,
@@ -84,7 +86,7 @@ CREATE TABLE darvo_mat.fornecedor (
 );
 
 CREATE TABLE darvo_fin.titulo_pagar (
-  sequencial_titulo_pagar        NUMBER PRIMARY KEY,
+  sequencial_titulo_pagar        INTEGER PRIMARY KEY,
   codigo_empresa                 NUMBER NOT NULL,
   codigo_fornecedor              NUMBER NOT NULL,
   numero_titulo                  VARCHAR2(40) NOT NULL,
@@ -108,7 +110,7 @@ CREATE TABLE darvo_fin.titulo_pagar (
 -- How a title is paid: the modality and everything a bank needs for it (account data, bank slip, tax guide,
 -- PIX key, the beneficiary when someone other than the supplier receives).
 CREATE TABLE darvo_fin.titulo_pagar_modalidade (
-  id_titulo_pagar_modalidade     NUMBER PRIMARY KEY,
+  id_titulo_pagar_modalidade     INTEGER PRIMARY KEY,
   sequencial_titulo_pagar        NUMBER NOT NULL,
   modalidade_pagamento           VARCHAR2(2) NOT NULL,
   finalidade_doc                 VARCHAR2(5),
@@ -185,7 +187,7 @@ CREATE TABLE darvo_fin.titulo_pagar_modalidade (
 
 -- A payment batch: "P" pending, "A" approved (ready to send), "E" sent.
 CREATE TABLE darvo_fin.pagamento_eletronico (
-  sequencial_pagamento           NUMBER PRIMARY KEY,
+  sequencial_pagamento           INTEGER PRIMARY KEY,
   numero_pagamento               NUMBER NOT NULL,
   codigo_empresa                 NUMBER NOT NULL,
   sequencial_conta_corrente      NUMBER NOT NULL,
@@ -198,7 +200,7 @@ CREATE TABLE darvo_fin.pagamento_eletronico (
 
 -- A title in a batch, with the amounts fixed when the batch was approved.
 CREATE TABLE darvo_fin.item_pagamento_eletronico (
-  sequencial_item_pagamento      NUMBER PRIMARY KEY,
+  sequencial_item_pagamento      INTEGER PRIMARY KEY,
   sequencial_pagamento           NUMBER NOT NULL,
   sequencial_titulo_pagar        NUMBER NOT NULL,
   id_titulo_pagar_modalidade     NUMBER NOT NULL,
@@ -210,7 +212,7 @@ CREATE TABLE darvo_fin.item_pagamento_eletronico (
 
 -- A transfer between the group's accounts in a batch.
 CREATE TABLE darvo_fin.item_pagamento_transferencia (
-  id_item_pagamento_transf       NUMBER PRIMARY KEY,
+  id_item_pagamento_transf       INTEGER PRIMARY KEY,
   sequencial_pagamento           NUMBER NOT NULL,
   codigo_empresa_destino         NUMBER NOT NULL,
   sequencial_conta_destino       NUMBER NOT NULL,
@@ -388,8 +390,8 @@ UNION ALL
 SELECT X.sequencial_pagamento                                       sequencial_pagamento,
        'T'                                                          tipo,
        X.id_item_pagamento_transf                                   sequencial_item_pagamento,
-       CAST(0 AS NUMBER)                                            sequencial_titulo_pagar,
-       CAST(NULL AS NUMBER)                                         id_titulo_pagar_modalidade,
+       CAST(0 AS INTEGER)                                           sequencial_titulo_pagar,
+       CAST(NULL AS INTEGER)                                        id_titulo_pagar_modalidade,
        X.codigo_empresa_destino                                     codigo_fornecedor,
        CAST('J' AS CHAR(1))                                         tipo_pessoa,
        ED.cnpj                                                      cgc_fornecedor,
