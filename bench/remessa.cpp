@@ -2,7 +2,7 @@
 // database, sent through the exported entry points (checks, file, file check, completion). Prints items per second
 // and the peak memory after each; each layout ends with "remessa <layout>: N items/s, M MB peak" for its larger
 // batch, Bradesco last. The batch is streamed, so the peak should not grow with the batch beyond a few megabytes.
-// Each batch is sent three times (marked open again in between) and the best time counts: the machines this runs
+// Each batch is sent five times (marked open again in between) and the best time counts: the machines this runs
 // on change speed from one second to the next.
 #include <sqlite3.h>
 
@@ -98,7 +98,7 @@ int main() {
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };
-        constexpr int kRuns = 3;
+        constexpr int kRuns = 5;
         std::int64_t base = 10000000;
         for (const Caso& caso : casos)
             for (const Lote& lote : caso.lotes) {
