@@ -24,14 +24,6 @@ protected:
     void esperaGerado(const std::string& nome) {
         dialogs.expectMessage(MessageKind::Information, "Arquivo " + path(nome) + " gerado !");
     }
-    std::vector<std::string> observacoesLog() {
-        std::vector<std::string> out;
-        db::Query q(database);
-        q.sql().add("select observacao from darvo_fin.log_remessa_pagfor order by sequencial_titulo_pagar, observacao");
-        q.open();
-        for (; !q.eof(); q.next()) out.push_back(q.field(0).asString());
-        return out;
-    }
     void esperaCancelado(std::vector<std::string>* textoListagem = nullptr) {
         dialogs.expectPreview("Inconsistências Arquivo Remessa Pag-For", [textoListagem](const ui::Document& d) {
             if (textoListagem) textoListagem->push_back(d.text());

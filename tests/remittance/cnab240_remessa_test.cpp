@@ -30,14 +30,6 @@ protected:
         dialogs.expectPreview("Inconsistências Arquivo Remessa Pag-For");
         dialogs.expectMessage(MessageKind::Information, "Envio do arquivo cancelado !");
     }
-    std::vector<std::string> observacoesLog() {
-        std::vector<std::string> out;
-        db::Query q(database);
-        q.sql().add("select observacao from darvo_fin.log_remessa_pagfor order by sequencial_titulo_pagar, observacao");
-        q.open();
-        for (; !q.eof(); q.next()) out.push_back(q.field(0).asString());
-        return out;
-    }
     std::string situacao(std::int64_t lote) {
         return value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = " +
                      std::to_string(lote));

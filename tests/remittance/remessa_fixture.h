@@ -136,6 +136,15 @@ protected:
         q.open();
         return q.eof() ? std::string("<none>") : q.field(0).asString();
     }
+    // The error log of the last run, ordered by title and text.
+    std::vector<std::string> observacoesLog() {
+        std::vector<std::string> out;
+        db::Query q(database);
+        q.sql().add("select observacao from darvo_fin.log_remessa_pagfor order by sequencial_titulo_pagar, observacao");
+        q.open();
+        for (; !q.eof(); q.next()) out.push_back(q.field(0).asString());
+        return out;
+    }
     std::string path(const std::string& name) const { return (dir / "remessa" / name).string(); }
 
     std::filesystem::path dir;
