@@ -8,7 +8,7 @@
 #include "cmd_boletos.h"
 #include "commands.h"
 #include "dataset_output.h"
-#include "demo/boletos_form.h"
+#include "erp/forms/boletos_form.h"
 #include "host_session.h"
 #include "platform/errors.h"
 #include "platform/print/output.h"

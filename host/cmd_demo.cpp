@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "commands.h"
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "demo_steps.h"
 #include "host_session.h"
 

@@ -7,7 +7,7 @@
 
 #include "commands.h"
 #include "dataset_output.h"
-#include "demo/remessa_forms.h"
+#include "erp/forms/remessa_forms.h"
 #include "platform/errors.h"
 #include "platform/ui/console/console_dialogs.h"
 #include "platform/ui/dialogs.h"

@@ -8,7 +8,7 @@
 
 #include "commands.h"
 #include "dataset_output.h"
-#include "demo/retorno_form.h"
+#include "erp/forms/retorno_form.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/ui/console/console_dialogs.h"

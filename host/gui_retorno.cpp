@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "demo/retorno_form.h"
+#include "erp/forms/retorno_form.h"
 #include "gui_actions.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/query_model.h"

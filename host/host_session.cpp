@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
 

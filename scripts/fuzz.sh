@@ -9,7 +9,7 @@ seconds="${1:-60}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARVO_FUZZ=ON >/dev/null
 # Each target: its name and the folders whose files seed its corpus.
 targets=(
-  "fuzz-return-lines:$root/host/demo/files/retorno"
+  "fuzz-return-lines:$root/erp/db/retorno"
 )
 for entry in "${targets[@]}"; do
   target="${entry%%:*}"

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <span>
 
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "frame/U_Erro.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/library.h"

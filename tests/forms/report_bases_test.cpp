@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "darvo/exports.h"
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "forms/U_Relatorio_Default.h"
 #include "forms/U_Relatorio_Default5.h"
 #include "frame/library.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/errors.h"
 #include "platform/values/clock.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/library.h"
 #include "frame/lifecycle.h"

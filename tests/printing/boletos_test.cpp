@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "darvo/exports.h"
-#include "demo/boletos_form.h"
-#include "demo/demo.h"
+#include "erp/forms/boletos_form.h"
+#include "erp/db/demo.h"
 #include "frame/library.h"
 #include "frame/lifecycle.h"
 #include "platform/db/query.h"

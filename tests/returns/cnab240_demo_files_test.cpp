@@ -7,7 +7,7 @@
 namespace darvo::testing {
 namespace {
 
-const std::filesystem::path kFiles = std::filesystem::path(DARVO_SOURCE_DIR) / "host/demo/files/retorno";
+const std::filesystem::path kFiles = std::filesystem::path(DARVO_SOURCE_DIR) / "erp/db/retorno";
 
 using Entry = void (*)(host::TF_Processar_Retorno**);
 

@@ -13,7 +13,7 @@
 namespace darvo::testing {
 namespace {
 
-const std::filesystem::path kFiles = std::filesystem::path(DARVO_SOURCE_DIR) / "host/demo/files/retorno";
+const std::filesystem::path kFiles = std::filesystem::path(DARVO_SOURCE_DIR) / "erp/db/retorno";
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -14,8 +14,8 @@
 
 #include "darvo/exports.h"
 #include "darvo/host.h"
-#include "demo/demo.h"
-#include "demo/retorno_form.h"
+#include "erp/db/demo.h"
+#include "erp/forms/retorno_form.h"
 #include "frame/library.h"
 #include "frame/lifecycle.h"
 #include "platform/db/query.h"

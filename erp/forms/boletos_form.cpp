@@ -1,4 +1,4 @@
-#include "demo/boletos_form.h"
+#include "erp/forms/boletos_form.h"
 
 namespace darvo::host {
 

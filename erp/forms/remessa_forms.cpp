@@ -1,4 +1,4 @@
-#include "demo/remessa_forms.h"
+#include "erp/forms/remessa_forms.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 
 #include <sqlite3.h>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "platform/db/variant.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"

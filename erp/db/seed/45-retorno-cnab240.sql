@@ -1,5 +1,5 @@
 -- CNAB 240 return demo: a batch sent on 17/03/2025 in the CNAB 240 layout, whose items the demo return files
--- (host/demo/files/retorno/cnab240-*.ret, brasil-*, bradescocnab240-*, real-*) answer: account credits
+-- (erp/db/retorno/cnab240-*.ret, brasil-*, bradescocnab240-*, real-*) answer: account credits
 -- (segment A), bank slips (J), utility bills (O) and taxes (N), and an item whose return was already applied.
 -- The suppliers are those of the Bradesco PagFor demo. Keys 45xx / 45xxxx belong to this file.
 

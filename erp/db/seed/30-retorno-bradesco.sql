@@ -1,4 +1,4 @@
--- Bradesco PagFor return demo: what the demo return files (host/demo/files/retorno/) point at besides the items of
+-- Bradesco PagFor return demo: what the demo return files (erp/db/retorno/) point at besides the items of
 -- batch 2301: an item whose return the ERP already applied, and a tracked bank slip whose title has no payment
 -- item. Keys 30xx / 30xxxx belong to this file.
 

@@ -12,7 +12,7 @@ namespace darvo::demo {
 void registerModule(db::Database& database);
 
 // Creates a fresh demo database at path (an existing file is replaced): runs every seed file of
-// host/demo/seed/ in name order, each in one transaction.
+// erp/db/seed/ in name order, each in one transaction.
 void createDemoDatabase(const std::string& path);
 
 // Per-area parts of the module, called by registerModule in this order. A new area adds its function here.

@@ -1,4 +1,4 @@
-#include "demo/retorno_form.h"
+#include "erp/forms/retorno_form.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include "platform/embedded.h"
 #include "platform/errors.h"
 
-const darvo::EmbeddedFile* darvo_demo_files_files();
+const darvo::EmbeddedFile* darvo_demo_returns_files();
 
 namespace darvo::host {
 
@@ -41,9 +41,9 @@ void AbreFormularioRetorno(TF_Processar_Retorno& form) {
 
 std::vector<std::filesystem::path> escreveArquivosRetornoDemo(const std::string& banco,
                                                               const std::filesystem::path& dir) {
-    const std::string prefix = "retorno/" + banco + "-";
+    const std::string prefix = banco + "-";
     std::vector<const EmbeddedFile*> files;
-    for (const EmbeddedFile* f = darvo_demo_files_files(); f && f->name; ++f) {
+    for (const EmbeddedFile* f = darvo_demo_returns_files(); f && f->name; ++f) {
         std::string_view name(f->name);
         if (name.starts_with(prefix) && name.ends_with(".ret")) files.push_back(f);
     }
@@ -51,7 +51,7 @@ std::vector<std::filesystem::path> escreveArquivosRetornoDemo(const std::string&
               [](const EmbeddedFile* a, const EmbeddedFile* b) { return std::string_view(a->name) < b->name; });
     std::vector<std::filesystem::path> paths;
     for (const EmbeddedFile* f : files) {
-        auto path = dir / std::filesystem::path(f->name).filename();
+        auto path = dir / f->name;
         std::ofstream out(path, std::ios::binary);
         out.write(f->data, static_cast<std::streamsize>(f->size));
         if (!out) throw Error("cannot write " + path.string());

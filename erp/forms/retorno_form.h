@@ -54,7 +54,7 @@ inline constexpr ColunaRetorno kColunasRetorno[] = {
 // Q_LocalizaPagamento gets its statement.
 void AbreFormularioRetorno(TF_Processar_Retorno& form);
 
-// Writes the demo return files of a bank's export ("retorno/<banco>-*.ret", compiled into the demo module) into
+// Writes the demo return files of a bank's export ("<banco>-*.ret" of erp/db/retorno, compiled in) into
 // dir and returns their paths in name order; none when the export has no demo file.
 std::vector<std::filesystem::path> escreveArquivosRetornoDemo(const std::string& banco,
                                                               const std::filesystem::path& dir);
