@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bancos.h"
 #include "cmd_boletos.h"
 #include "commands.h"
 #include "dataset_output.h"
@@ -94,10 +95,11 @@ int cmdBoletos(const Options& options) {
 void demoBoletos(HostSession& session, const std::filesystem::path& dir) {
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
-    for (const char* nome : {"banco_do_brasil", "bradesco", "solventra", "real"}) {
-        std::string pdf = (dir / ("boletos-" + std::string(nome) + ".pdf")).string();
-        if (imprimeBoletos(session, *exportacaoBoleto(nome), 1234, 1000, pdf) != 0)
-            throw Error(std::string("boletos ") + nome + " failed");
+    for (const ExportacaoBoleto& exportacao : exportacoesBoleto()) {
+        if (!exportacao.demo) continue;
+        const std::string nome(exportacao.nome);
+        std::string pdf = (dir / ("boletos-" + nome + ".pdf")).string();
+        if (imprimeBoletos(session, exportacao, 1234, 1000, pdf) != 0) throw Error("boletos " + nome + " failed");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "bancos.h"
 #include "commands.h"
 #include "dataset_output.h"
 #include "erp/forms/remessa_forms.h"
@@ -16,9 +17,6 @@ namespace darvo::host {
 namespace {
 
 using RemittanceEntry = void (*)(TF_Enviar_Pagamento_Banco**, TF_Enviar_Pagamento_Banco_Senha*);
-
-constexpr const char* kExportacoes[] = {"bradesco", "itau",  "cnab240", "bradescocnab240", "santander", "brasil",
-                                        "hsbc",     "real",  "unibanco", "safra",          "citibank"};
 
 std::int64_t inteiro(const std::string& texto, const char* opcao) {
     try {
@@ -53,7 +51,7 @@ std::unique_ptr<TF_Enviar_Pagamento_Banco> formularioDoLote(HostSession& session
 // Calls the export; its failures and its silent abort go to the caller.
 void envia(HostSession& session, const std::string& nome, std::int64_t lote,
            const std::optional<std::filesystem::path>& diretorio) {
-    if (!exportacaoRemessaExiste(nome)) throw Error("--banco " + nome + ": no such remittance export");
+    if (!banco(nome)) throw Error("--banco " + nome + ": no such remittance export");
     auto entry = session.entry<RemittanceEntry>(("ex_gera_pagamento_eletronico_" + nome).c_str());
     auto form = formularioDoLote(session, lote, diretorio);
     TF_Enviar_Pagamento_Banco_Senha confirmation;
@@ -62,12 +60,6 @@ void envia(HostSession& session, const std::string& nome, std::int64_t lote,
 }
 
 }  // namespace
-
-bool exportacaoRemessaExiste(const std::string& nome) {
-    for (const char* e : kExportacoes)
-        if (nome == e) return true;
-    return false;
-}
 
 int enviaRemessa(HostSession& session, const std::string& nome, std::int64_t sequencialPagamento,
                  const std::optional<std::filesystem::path>& diretorio) {
@@ -115,8 +107,8 @@ int cmdPagamentos(const Options& options) {
         for (const char* coluna : {"sequencial_pagamento", "numero_pagamento", "data_pagamento", "codigo_banco",
                                    "LEIAUTE_PAGFOR", "SITUACAO", "valor_total"})
             lista.fieldByName(coluna).setValue(p.fieldByName(coluna).value());
-        lista.fieldByName("exportacao")
-            .asString(exportacaoPara(p.fieldByName("codigo_banco").asInteger(), p.fieldByName("LEIAUTE_PAGFOR").asString()));
+        const Banco* b = bancoDoLote(p.fieldByName("codigo_banco").asInteger(), p.fieldByName("LEIAUTE_PAGFOR").asString());
+        lista.fieldByName("exportacao").asString(b ? std::string(b->exportacao) : std::string());
         lista.post();
     }
     printDataset(lista, format);
@@ -124,16 +116,14 @@ int cmdPagamentos(const Options& options) {
 }
 
 void demoRemessa(HostSession& session, const std::filesystem::path& dir) {
-    struct Demo {
-        const char* exportacao;
-        std::int64_t lote;
-    };
-    static constexpr Demo kDemos[] = {{"bradesco", 2301}, {"bradesco", 2302}, {"cnab240", 4001}, {"cnab240", 4002}};
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
-    for (const Demo& d : kDemos) {
-        std::printf("  ex_gera_pagamento_eletronico_%s, batch %lld\n", d.exportacao, static_cast<long long>(d.lote));
-        envia(session, d.exportacao, d.lote, dir / "remessa");
+    for (const Banco& b : bancos()) {
+        const std::string nome(b.exportacao);
+        for (std::int64_t lote : b.lotesDemo) {
+            std::printf("  ex_gera_pagamento_eletronico_%s, batch %lld\n", nome.c_str(), static_cast<long long>(lote));
+            envia(session, nome, lote, dir / "remessa");
+        }
     }
 }
 
@@ -148,16 +138,16 @@ void enviaRemessaJanela(HostSession& session, QMainWindow& window, int batch) {
         ui::showInformation("O pagamento " + std::to_string(batch) + " não está aprovado.");
         return;
     }
-    const std::string nome = exportacaoPara(form->Q_Pagamento.fieldByName("codigo_banco").asInteger(),
-                                            form->Q_Pagamento.fieldByName("LEIAUTE_PAGFOR").asString());
+    const Banco* b = bancoDoLote(form->Q_Pagamento.fieldByName("codigo_banco").asInteger(),
+                                 form->Q_Pagamento.fieldByName("LEIAUTE_PAGFOR").asString());
     form.reset();
-    if (nome.empty()) {
+    if (!b) {
         ui::showInformation("Nenhuma exportação serve ao banco e leiaute deste pagamento.");
         return;
     }
     window.setEnabled(false);
     try {
-        envia(session, nome, batch, std::nullopt);
+        envia(session, std::string(b->exportacao), batch, std::nullopt);
     } catch (const SilentAbort&) {
     } catch (const std::exception& e) {
         ui::showError(e.what());

@@ -12,9 +12,6 @@ class QMainWindow;
 
 namespace darvo::host {
 
-// The eleven remittance exports by the suffix of their entry point ("bradesco", "itau", ...).
-bool exportacaoRemessaExiste(const std::string& nome);
-
 // Sends one approved batch through the export `nome`, as the sending form does: the batch picked, the export
 // called with the sending and confirmation forms. `diretorio` overrides the account's remittance directory for
 // this run only. Returns the exit status of the job (0 done, 1 error, 2 cancelled).

@@ -2,12 +2,13 @@
 // return export through the loaded library, and prints the rows with Tipo_Retorno, Label8 and the button's state.
 #include "cmd_retorno.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 
+#include "bancos.h"
 #include "commands.h"
 #include "dataset_output.h"
+#include "erp/db/demo.h"
 #include "erp/forms/retorno_form.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
@@ -37,8 +38,8 @@ const char* estadoBotao(const TF_Processar_Retorno& form) {
 int cmdRetorno(const Options& options) {
     const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
     const std::string banco = options.require("banco");
-    const auto& nomes = exportacoesRetorno();
-    if (std::find(nomes.begin(), nomes.end(), banco) == nomes.end()) throw Error("--banco " + banco + ": no such return");
+    const Banco* b = host::banco(banco);
+    if (!b || !b->retorno) throw Error("--banco " + banco + ": no such return");
     const std::string arquivo = options.require("arquivo");
 
     ui::ConsoleDialogs dialogs;
@@ -74,8 +75,10 @@ void demoRetornos(HostSession& session, const std::filesystem::path& dir) {
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
     int runs = 0, failed = 0;
-    for (const std::string& banco : exportacoesRetorno()) {
-        for (const auto& arquivo : escreveArquivosRetornoDemo(banco, dir)) {
+    for (const Banco& b : bancos()) {
+        const std::string banco(b.exportacao);
+        for (std::string_view nome : b.arquivosDemo) {
+            const auto arquivo = demo::escreveArquivoRetorno(nome, dir);
             ++runs;
             TF_Processar_Retorno form(session.database());
             const int status = executaRetorno(session, form, banco, arquivo.string());

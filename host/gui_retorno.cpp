@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bancos.h"
 #include "erp/forms/retorno_form.h"
 #include "gui_actions.h"
 #include "platform/ui/guard.h"
@@ -27,7 +28,8 @@ void runRetornoWindow(HostSession& session, QMainWindow& window, int) {
     auto* layout = new QVBoxLayout(&dialog);
     auto* top = new QHBoxLayout;
     auto* banco = new QComboBox(&dialog);
-    for (const auto& name : exportacoesRetorno()) banco->addItem(QString::fromStdString(name));
+    for (const Banco& b : bancos())
+        if (b.retorno) banco->addItem(QString::fromStdString(std::string(b.exportacao)));
     auto* arquivo = new QLineEdit(&dialog);
     auto* escolher = new QPushButton("...", &dialog);
     auto* ler = new QPushButton("&Ler arquivo", &dialog);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/text/ascii.h"
 
 const darvo::EmbeddedFile* darvo_demo_seed_files();
+const darvo::EmbeddedFile* darvo_demo_returns_files();
 
 namespace darvo::demo {
 namespace {
@@ -150,6 +152,18 @@ void createDemoDatabase(const std::string& path) {
             throw Error(std::string("Demo seed ") + f->name + ": " + e.what());
         }
     }
+}
+
+std::filesystem::path escreveArquivoRetorno(std::string_view nome, const std::filesystem::path& dir) {
+    for (const EmbeddedFile* f = darvo_demo_returns_files(); f && f->name; ++f) {
+        if (nome != f->name) continue;
+        auto path = dir / f->name;
+        std::ofstream out(path, std::ios::binary);
+        out.write(f->data, static_cast<std::streamsize>(f->size));
+        if (!out) throw Error("cannot write " + path.string());
+        return path;
+    }
+    throw Error("no demo return file " + std::string(nome));
 }
 
 }  // namespace darvo::demo

@@ -1,7 +1,9 @@
 #pragma once
 // The demo database: the ERP's schemas and seed data in one SQLite file, and the ERP's packages, functions and
 // sequences as code registered on a connection (they belong to the database, never to the library).
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/db/database.h"
 
@@ -14,6 +16,10 @@ void registerModule(db::Database& database);
 // Creates a fresh demo database at path (an existing file is replaced): runs every seed file of
 // erp/db/seed/ in name order, each in one transaction.
 void createDemoDatabase(const std::string& path);
+
+// Writes the demo return file `nome` (one of erp/db/retorno, compiled in) into dir and returns its path; throws
+// for a name that is not there.
+std::filesystem::path escreveArquivoRetorno(std::string_view nome, const std::filesystem::path& dir);
 
 // Per-area parts of the module, called by registerModule in this order. A new area adds its function here.
 void registerCorePackages(db::Database& database);

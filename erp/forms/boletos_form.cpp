@@ -74,21 +74,4 @@ std::optional<std::int64_t> sequencialNotaSaida(db::Database& database, std::int
     return nota.fieldByName("sequencial_nota_saida").asInteger();
 }
 
-const std::vector<ExportacaoBoleto>& exportacoesBoleto() {
-    static const std::vector<ExportacaoBoleto> exportacoes = {
-        {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil"},
-        {"bradesco", "ex_imprime_boletos_nota_saida_bradesco"},
-        {"solventra", "ex_imprime_boletos_nota_saida_solventra"},
-        {"real", "ex_imprime_boletos_nota_saida_real"},
-        {"moraxim", "ex_impressao_boleto_moraxim"},
-    };
-    return exportacoes;
-}
-
-const ExportacaoBoleto* exportacaoBoleto(std::string_view nome) {
-    for (const auto& e : exportacoesBoleto())
-        if (nome == e.nome) return &e;
-    return nullptr;
-}
-
 }  // namespace darvo::host

@@ -1,12 +1,10 @@
 #pragma once
 // The host's side of the invoice boletos: the boleto dataset Q_Impressao_Boleto of the ERP's invoice-printing
-// forms for one invoice, the list of invoices that have titles to print, and the boleto exports the host offers.
+// forms for one invoice, and the list of invoices that have titles to print.
 // Tests that drive the exports build the same dataset.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -25,14 +23,5 @@ void preparaImpressaoBoleto(db::Query& Q_Impressao_Boleto, std::int64_t sequenci
                             std::int64_t numeroPrimeiroBoleto);
 // The key of the session company's invoice with this number, if there is one.
 std::optional<std::int64_t> sequencialNotaSaida(db::Database& database, std::int64_t notaSaida);
-
-// A boleto export: the name the host's command line takes and the library's entry point.
-struct ExportacaoBoleto {
-    const char* nome;
-    const char* entrada;
-};
-const std::vector<ExportacaoBoleto>& exportacoesBoleto();
-// nullptr for an unknown name.
-const ExportacaoBoleto* exportacaoBoleto(std::string_view nome);
 
 }  // namespace darvo::host

@@ -93,23 +93,4 @@ bool selecionaPagamento(TF_Enviar_Pagamento_Banco& form, std::int64_t sequencial
     return true;
 }
 
-std::string exportacaoPara(std::int64_t codigoBanco, const std::string& leiaute) {
-    struct Linha {
-        std::int64_t banco;  // 0: any bank
-        const char* leiaute;  // nullptr: any layout
-        const char* exportacao;
-    };
-    static constexpr Linha kTabela[] = {
-        {237, "CNAB 500", "bradesco"}, {237, "CNAB 240", "bradescocnab240"},
-        {341, nullptr, "itau"},        {33, nullptr, "santander"},
-        {1, nullptr, "brasil"},        {399, nullptr, "hsbc"},
-        {356, nullptr, "real"},        {409, nullptr, "unibanco"},
-        {422, nullptr, "safra"},       {745, nullptr, "citibank"},
-        {0, "CNAB 240", "cnab240"},
-    };
-    for (const Linha& l : kTabela)
-        if ((l.banco == 0 || l.banco == codigoBanco) && (!l.leiaute || leiaute == l.leiaute)) return l.exportacao;
-    return {};
-}
-
 }  // namespace darvo::host

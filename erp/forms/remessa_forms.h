@@ -1,6 +1,6 @@
 #pragma once
 // The host's side of a remittance: the sending form with its datasets over the demo database (the ERP's own
-// statements, tag "/*PRG# 3613*/"), the confirmation form, and the choice of the export that suits a batch.
+// statements, tag "/*PRG# 3613*/") and the confirmation form.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,8 +25,5 @@ void abrePagamentos(TF_Enviar_Pagamento_Banco& form, bool enviados = false);
 // Positions Q_Pagamento on the batch (sequencial_pagamento) and opens Q_Parametro on its account, as the form does
 // when the user picks a row. False when the list has no such batch.
 bool selecionaPagamento(TF_Enviar_Pagamento_Banco& form, std::int64_t sequencialPagamento);
-
-// The export that suits a bank and layout: the suffix of its entry point ("bradesco", "cnab240", ...), or empty.
-std::string exportacaoPara(std::int64_t codigoBanco, const std::string& leiaute);
 
 }  // namespace darvo::host

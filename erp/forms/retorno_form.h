@@ -3,9 +3,6 @@
 // nulls (so its columns, types and text widths are the host's), and Q_LocalizaPagamento.
 // Tests that drive the exports build the same form.
 #include <cstddef>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include "darvo/host.h"
 #include "platform/db/field.h"
@@ -53,13 +50,5 @@ inline constexpr ColunaRetorno kColunasRetorno[] = {
 // Opens the form's datasets: Q_Retorno holds one row of nulls (PROCESSAR 0) until a return export empties it;
 // Q_LocalizaPagamento gets its statement.
 void AbreFormularioRetorno(TF_Processar_Retorno& form);
-
-// Writes the demo return files of a bank's export ("<banco>-*.ret" of erp/db/retorno, compiled in) into
-// dir and returns their paths in name order; none when the export has no demo file.
-std::vector<std::filesystem::path> escreveArquivosRetornoDemo(const std::string& banco,
-                                                              const std::filesystem::path& dir);
-
-// The export suffixes ("bradesco", ...) that the return form offers, in the order it lists them.
-const std::vector<std::string>& exportacoesRetorno();
 
 }  // namespace darvo::host

@@ -69,7 +69,10 @@ TEST_F(HostRemessa, ListsSendsAndRefusesAsTheSendingFormDoes) {
     int status = 0;
     std::string out = run(host() + " pagamentos --db " + db + " --formato csv", &status);
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("2301,501,14/03/2025,237,CNAB 500,A,24499.80,bradesco"), std::string::npos) << out;
+    // The export of each batch follows its bank and layout: Bradesco's own, or the generic one for CNAB 240.
+    for (const char* row : {"2301,501,14/03/2025,237,CNAB 500,A,24499.80,bradesco",
+                            "4001,701,14/03/2025,756,CNAB 240,A,40203.91,cnab240"})
+        EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out;
 
     // Sent: a file of 13 records, then the batch leaves the approved list.
     const auto saida = dir / "saida";
