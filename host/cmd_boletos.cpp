@@ -32,14 +32,17 @@ std::int64_t inteiro(const Options& options, const std::string& name) {
     throw Error("--" + name + " " + text + ": not a number");
 }
 
-// Runs a boleto export on an invoice. `saida` picks the output by its extension; empty: the preview of the
-// dialogs service. Returns the exit status of the job.
-int imprimeBoletos(HostSession& session, const ExportacaoBoleto& exportacao, std::int64_t notaSaida,
-                   std::int64_t primeiro, const std::string& saida) {
+std::int64_t sequencialDaNota(HostSession& session, std::int64_t notaSaida) {
     std::optional<std::int64_t> sequencial = sequencialNotaSaida(session.database(), notaSaida);
     if (!sequencial) throw Error("Nota " + std::to_string(notaSaida) + " não encontrada.");
+    return *sequencial;
+}
+
+// Calls the export on the invoice's boleto dataset; its failures go to the caller.
+void chamaExportacao(HostSession& session, const ExportacaoBoleto& exportacao, std::int64_t notaSaida,
+                     std::int64_t primeiro, const std::string& saida) {
     db::Query Q_Impressao_Boleto(session.database());
-    preparaImpressaoBoleto(Q_Impressao_Boleto, *sequencial, primeiro);
+    preparaImpressaoBoleto(Q_Impressao_Boleto, sequencialDaNota(session, notaSaida), primeiro);
 
     print::TRDprint RDprint;
     RDprint.Titulo = "Boletos da nota " + std::to_string(notaSaida);
@@ -47,11 +50,17 @@ int imprimeBoletos(HostSession& session, const ExportacaoBoleto& exportacao, std
     RDprint.OnWarning = [](const print::Clipping& c) { std::fprintf(stderr, "Warning: %s\n", c.message().c_str()); };
 
     auto entry = session.entry<EntradaBoleto>(exportacao.entrada);
-    const int status = runJob([&] {
-        db::Query* dataset = &Q_Impressao_Boleto;
-        print::TRDprint* printer = &RDprint;
-        entry(&dataset, &printer);
-    });
+    db::Query* dataset = &Q_Impressao_Boleto;
+    print::TRDprint* printer = &RDprint;
+    entry(&dataset, &printer);
+}
+
+// Runs a boleto export on an invoice and lists what became of its titles. `saida` picks the output by its
+// extension. Returns the exit status of the job.
+int imprimeBoletos(HostSession& session, const ExportacaoBoleto& exportacao, std::int64_t notaSaida,
+                   std::int64_t primeiro, const std::string& saida) {
+    const std::int64_t sequencial = sequencialDaNota(session, notaSaida);
+    const int status = runJob([&] { chamaExportacao(session, exportacao, notaSaida, primeiro, saida); });
 
     db::Query titulos(session.database());
     titulos.sql().setText(
@@ -59,7 +68,7 @@ int imprimeBoletos(HostSession& session, const ExportacaoBoleto& exportacao, std
         "  from darvo_fin.relacionamento_titulo_receber r\n"
         "  join darvo_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
         " where r.sequencial_nota_saida = :nota order by t.data_vencimento, t.sequencial_titulo_receber");
-    titulos.paramByName("nota").asInteger(*sequencial);
+    titulos.paramByName("nota").asInteger(sequencial);
     titulos.open();
     printDataset(titulos, OutputFormat::Table);
     if (!saida.empty() && status == 0) std::printf("saida: %s\n", saida.c_str());
@@ -67,6 +76,11 @@ int imprimeBoletos(HostSession& session, const ExportacaoBoleto& exportacao, std
 }
 
 }  // namespace
+
+void imprimeBoletosJanela(HostSession& session, const ExportacaoBoleto& exportacao, std::int64_t notaSaida,
+                          std::int64_t primeiro) {
+    chamaExportacao(session, exportacao, notaSaida, primeiro, {});
+}
 
 int cmdNotas(const Options& options) {
     const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));

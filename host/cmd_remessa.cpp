@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-#include <QMainWindow>
-
 #include "bancos.h"
 #include "commands.h"
 #include "dataset_output.h"
@@ -84,34 +82,37 @@ int cmdRemessa(const Options& options) {
     return enviaRemessa(session, banco, lote, diretorio);
 }
 
+std::unique_ptr<db::Query> listaPagamentos(db::Database& database, bool enviados) {
+    auto form = criaFormEnvio(database);
+    abrePagamentos(*form, enviados);
+    auto lista = std::make_unique<db::Query>(database);
+    lista->setCachedUpdates(true);
+    lista->defineField("sequencial_pagamento", db::FieldType::Integer);
+    lista->defineField("numero_pagamento", db::FieldType::Integer);
+    lista->defineField("data_pagamento", db::FieldType::DateTime);
+    lista->defineField("codigo_banco", db::FieldType::Integer);
+    lista->defineField("LEIAUTE_PAGFOR", db::FieldType::String, 10);
+    lista->defineField("SITUACAO", db::FieldType::String, 1);
+    lista->defineField("valor_total", db::FieldType::Money);
+    lista->defineField("exportacao", db::FieldType::String, 20);
+    lista->open();
+    for (db::Query& p = form->Q_Pagamento; !p.eof(); p.next()) {
+        lista->append();
+        for (const char* coluna : {"sequencial_pagamento", "numero_pagamento", "data_pagamento", "codigo_banco",
+                                   "LEIAUTE_PAGFOR", "SITUACAO", "valor_total"})
+            lista->fieldByName(coluna).setValue(p.fieldByName(coluna).value());
+        const Banco* b = bancoDoLote(p.fieldByName("codigo_banco").asInteger(), p.fieldByName("LEIAUTE_PAGFOR").asString());
+        lista->fieldByName("exportacao").asString(b ? std::string(b->exportacao) : std::string());
+        lista->post();
+    }
+    lista->first();
+    return lista;
+}
+
 int cmdPagamentos(const Options& options) {
     const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
     HostSession session(options.require("db"));
-    auto form = criaFormEnvio(session.database());
-    abrePagamentos(*form, options.has("enviados"));
-
-    // The grid's rows with the export that suits each batch.
-    db::Query lista(session.database());
-    lista.setCachedUpdates(true);
-    lista.defineField("sequencial_pagamento", db::FieldType::Integer);
-    lista.defineField("numero_pagamento", db::FieldType::Integer);
-    lista.defineField("data_pagamento", db::FieldType::DateTime);
-    lista.defineField("codigo_banco", db::FieldType::Integer);
-    lista.defineField("LEIAUTE_PAGFOR", db::FieldType::String, 10);
-    lista.defineField("SITUACAO", db::FieldType::String, 1);
-    lista.defineField("valor_total", db::FieldType::Money);
-    lista.defineField("exportacao", db::FieldType::String, 20);
-    lista.open();
-    for (db::Query& p = form->Q_Pagamento; !p.eof(); p.next()) {
-        lista.append();
-        for (const char* coluna : {"sequencial_pagamento", "numero_pagamento", "data_pagamento", "codigo_banco",
-                                   "LEIAUTE_PAGFOR", "SITUACAO", "valor_total"})
-            lista.fieldByName(coluna).setValue(p.fieldByName(coluna).value());
-        const Banco* b = bancoDoLote(p.fieldByName("codigo_banco").asInteger(), p.fieldByName("LEIAUTE_PAGFOR").asString());
-        lista.fieldByName("exportacao").asString(b ? std::string(b->exportacao) : std::string());
-        lista.post();
-    }
-    printDataset(lista, format);
+    printDataset(*listaPagamentos(session.database(), options.has("enviados")), format);
     return 0;
 }
 
@@ -127,15 +128,15 @@ void demoRemessa(HostSession& session, const std::filesystem::path& dir) {
     }
 }
 
-void enviaRemessaJanela(HostSession& session, QMainWindow& window, int batch) {
-    if (batch <= 0) {
+void enviaRemessaSelecionada(HostSession& session, std::int64_t lote) {
+    if (lote <= 0) {
         ui::showInformation("Selecione um pagamento aprovado.");
         return;
     }
     auto form = criaFormEnvio(session.database());
     abrePagamentos(*form);
-    if (!selecionaPagamento(*form, batch)) {
-        ui::showInformation("O pagamento " + std::to_string(batch) + " não está aprovado.");
+    if (!selecionaPagamento(*form, lote)) {
+        ui::showInformation("O pagamento " + std::to_string(lote) + " não está aprovado.");
         return;
     }
     const Banco* b = bancoDoLote(form->Q_Pagamento.fieldByName("codigo_banco").asInteger(),
@@ -145,14 +146,7 @@ void enviaRemessaJanela(HostSession& session, QMainWindow& window, int batch) {
         ui::showInformation("Nenhuma exportação serve ao banco e leiaute deste pagamento.");
         return;
     }
-    window.setEnabled(false);
-    try {
-        envia(session, std::string(b->exportacao), batch, std::nullopt);
-    } catch (const SilentAbort&) {
-    } catch (const std::exception& e) {
-        ui::showError(e.what());
-    }
-    window.setEnabled(true);
+    envia(session, std::string(b->exportacao), lote, std::nullopt);
 }
 
 }  // namespace darvo::host

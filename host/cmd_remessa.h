@@ -3,12 +3,12 @@
 // and the window.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "host_session.h"
-
-class QMainWindow;
+#include "platform/db/query.h"
 
 namespace darvo::host {
 
@@ -21,7 +21,12 @@ int enviaRemessa(HostSession& session, const std::string& nome, std::int64_t seq
 // The demo's remittance step: each built export on its demo batch, into dir/remessa.
 void demoRemessa(HostSession& session, const std::filesystem::path& dir);
 
-// The window's action: sends the selected batch with the export that suits its bank and layout.
-void enviaRemessaJanela(HostSession& session, QMainWindow& window, int batch);
+// The approved batches (or the sent ones) as the sending form lists them, one row each with the export that
+// suits its bank and layout (column "exportacao"); a cached dataset on its first row.
+std::unique_ptr<db::Query> listaPagamentos(db::Database& database, bool enviados = false);
+
+// The window's job: sends the batch with the export that suits its bank and layout; a batch that is not approved,
+// or that no export suits, is told in a message. The job's failures go to the caller.
+void enviaRemessaSelecionada(HostSession& session, std::int64_t lote);
 
 }  // namespace darvo::host

@@ -20,6 +20,7 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     db::Database& database() { return database_; }
+    int company() const { return company_; }
     // Writes the hand-over rows, loads the library and calls DBSync with the connection's handle.
     void loadLibrary(const std::string& path = defaultLibraryPath());
     LoadedLibrary& library();

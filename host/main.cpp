@@ -27,7 +27,7 @@ const CommandEntry kCommands[] = {
     {"retorno", darvo::host::cmdRetorno, "retorno --db FILE --banco NAME --arquivo PATH [--formato tabela|csv|json]"},
     {"notas", darvo::host::cmdNotas, "notas --db FILE [--formato tabela|csv|json]"},
     {"boletos", darvo::host::cmdBoletos, "boletos --db FILE --banco NAME --nota N --primeiro NUM [--saida PATH]"},
-    {"gui", darvo::host::cmdGui, "gui --db FILE"},
+    {"gui", darvo::host::cmdGui, "gui --db FILE [--captura PNG]"},
 };
 
 int usage(FILE* out) {
@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage(stderr);
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) return usage(stdout);
     // Reports and PDF need an application object; the command line runs it on the offscreen platform.
+    // The window needs a screen unless it is only captured.
     bool gui = !std::strcmp(argv[1], "gui");
+    for (int i = 2; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--captura")) gui = false;
     if (!gui && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     try {
