@@ -21,17 +21,6 @@ namespace {
 
 using EntradaBoleto = void (*)(db::Query**, print::TRDprint**);
 
-std::int64_t inteiro(const Options& options, const std::string& name) {
-    const std::string text = options.require(name);
-    try {
-        std::size_t used = 0;
-        long long value = std::stoll(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    throw Error("--" + name + " " + text + ": not a number");
-}
-
 std::int64_t sequencialDaNota(HostSession& session, std::int64_t notaSaida) {
     std::optional<std::int64_t> sequencial = sequencialNotaSaida(session.database(), notaSaida);
     if (!sequencial) throw Error("Nota " + std::to_string(notaSaida) + " não encontrada.");
@@ -84,7 +73,7 @@ void imprimeBoletosJanela(HostSession& session, const ExportacaoBoleto& exportac
 
 int cmdNotas(const Options& options) {
     const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
-    HostSession session(options.require("db"));
+    HostSession session(options.require("db"), options.idioma());
     db::Query notas(session.database());
     notas.sql().setText(sqlNotas());
     notas.open();
@@ -96,12 +85,12 @@ int cmdBoletos(const Options& options) {
     const std::string banco = options.require("banco");
     const ExportacaoBoleto* exportacao = exportacaoBoleto(banco);
     if (!exportacao) throw Error("--banco " + banco + ": no such boleto export");
-    const std::int64_t nota = inteiro(options, "nota");
-    const std::int64_t primeiro = inteiro(options, "primeiro");
+    const std::int64_t nota = options.integer("nota");
+    const std::int64_t primeiro = options.integer("primeiro");
 
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
-    HostSession session(options.require("db"));
+    HostSession session(options.require("db"), options.idioma());
     session.loadLibrary();
     return imprimeBoletos(session, *exportacao, nota, primeiro, options.get("saida"));
 }

@@ -26,7 +26,7 @@ int cmdDemo(const Options& options) {
 
     int failures = 0;
     {
-        HostSession session(db.string());
+        HostSession session(db.string(), options.idioma());
         session.loadLibrary();
         std::printf("library loaded and connected: %s\n", defaultLibraryPath().c_str());
         for (const DemoStep& step : demoSteps()) {

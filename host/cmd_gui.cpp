@@ -12,7 +12,7 @@ namespace darvo::host {
 
 int cmdGui(const Options& options) {
     const std::string db = options.require("db");
-    HostSession session(db);
+    HostSession session(db, options.idioma());
     session.loadLibrary();
     JanelaPrincipal janela(session, db);
     janela.show();

@@ -16,16 +16,6 @@ namespace {
 
 using RemittanceEntry = void (*)(TF_Enviar_Pagamento_Banco**, TF_Enviar_Pagamento_Banco_Senha*);
 
-std::int64_t inteiro(const std::string& texto, const char* opcao) {
-    try {
-        std::size_t usado = 0;
-        const long long n = std::stoll(texto, &usado);
-        if (usado == texto.size()) return n;
-    } catch (const std::exception&) {
-    }
-    throw Error(std::string("--") + opcao + " " + texto + ": not a number");
-}
-
 // The sending form on one batch, the directory overridden for this run when asked (the parameter row of the
 // account is not changed).
 std::unique_ptr<TF_Enviar_Pagamento_Banco> formularioDoLote(HostSession& session, std::int64_t lote,
@@ -66,7 +56,7 @@ int enviaRemessa(HostSession& session, const std::string& nome, std::int64_t seq
 
 int cmdRemessa(const Options& options) {
     const std::string banco = options.require("banco");
-    const std::int64_t lote = inteiro(options.require("pagamento"), "pagamento");
+    const std::int64_t lote = options.integer("pagamento");
     std::optional<std::filesystem::path> diretorio;
     if (options.has("dir")) diretorio = options.get("dir");
 
@@ -77,7 +67,7 @@ int cmdRemessa(const Options& options) {
     ui::ConsoleDialogs dialogs(console);
     ui::ScopedDialogs scope(dialogs);
 
-    HostSession session(options.require("db"));
+    HostSession session(options.require("db"), options.idioma());
     session.loadLibrary();
     return enviaRemessa(session, banco, lote, diretorio);
 }
@@ -111,7 +101,7 @@ std::unique_ptr<db::Query> listaPagamentos(db::Database& database, bool enviados
 
 int cmdPagamentos(const Options& options) {
     const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
-    HostSession session(options.require("db"));
+    HostSession session(options.require("db"), options.idioma());
     printDataset(*listaPagamentos(session.database(), options.has("enviados")), format);
     return 0;
 }

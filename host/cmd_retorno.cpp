@@ -44,7 +44,7 @@ int cmdRetorno(const Options& options) {
 
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
-    HostSession session(options.require("db"));
+    HostSession session(options.require("db"), options.idioma());
     session.loadLibrary();
     TF_Processar_Retorno form(session.database());
     const int status = executaRetorno(session, form, banco, arquivo);

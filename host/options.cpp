@@ -1,8 +1,74 @@
 #include "options.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "bancos.h"
 #include "platform/errors.h"
 
 namespace darvo::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A whole number above zero that fits the database's keys.
+const CLI::Validator kNumero(
+    [](std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoll(text) <= 0) return "not a number: " + text;
+        return {};
+    },
+    "NUMBER");
+
+// The folder of an output, made if need be: a file can be created in its nearest existing folder (tried, since
+// permission bits do not tell for every user or file system).
+const CLI::Validator kPastaGravavel(
+    [](std::string& text) -> std::string {
+        std::error_code ec;
+        fs::path p = fs::absolute(text, ec);
+        while (!p.empty() && !fs::exists(p, ec) && p != p.parent_path()) p = p.parent_path();
+        std::string probe = (p / ".darvo-XXXXXX").string();
+        const int fd = fs::is_directory(p, ec) ? mkstemp(probe.data()) : -1;
+        if (fd < 0) return "cannot write to " + text;
+        close(fd);
+        unlink(probe.c_str());
+        return {};
+    },
+    "DIR");
+
+// An output file: its folder must be writable.
+const CLI::Validator kArquivoGravavel(
+    [](std::string& text) -> std::string {
+        std::string pasta = fs::absolute(text).parent_path().string();
+        return kPastaGravavel(pasta).empty() ? std::string() : "cannot write " + text;
+    },
+    "PATH");
+
+std::vector<std::string> nomesRemessa() {
+    std::vector<std::string> nomes;
+    for (const Banco& b : bancos()) nomes.emplace_back(b.exportacao);
+    return nomes;
+}
+
+std::vector<std::string> nomesRetorno() {
+    std::vector<std::string> nomes;
+    for (const Banco& b : bancos())
+        if (b.retorno) nomes.emplace_back(b.exportacao);
+    return nomes;
+}
+
+std::vector<std::string> nomesBoleto() {
+    std::vector<std::string> nomes;
+    for (const ExportacaoBoleto& e : exportacoesBoleto()) nomes.emplace_back(e.nome);
+    return nomes;
+}
+
+}  // namespace
 
 std::string Options::require(const std::string& name) const {
     auto it = values.find(name);
@@ -10,21 +76,92 @@ std::string Options::require(const std::string& name) const {
     return it->second;
 }
 
-Options parseOptions(int argc, char** argv, const std::set<std::string>& switches) {
-    Options o;
-    if (argc > 1) o.command = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a.rfind("--", 0) != 0) throw Error("unexpected argument: " + a);
-        std::string name = a.substr(2);
-        if (switches.count(name)) {
-            o.flags.insert(name);
-        } else {
-            if (i + 1 >= argc) throw Error("option --" + name + " needs a value");
-            o.values[name] = argv[++i];
+std::int64_t Options::integer(const std::string& name) const { return std::stoll(require(name)); }
+
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
+    CLI::App app("The reference host of the DARVO finance library: every job headless, or the window.", "darvo-host");
+    app.require_subcommand(1);
+    app.set_version_flag("--versao", "darvo-host 1.0", "Print the version and exit");
+
+    // Options of one command; the value lands in options.values under the option's name.
+    struct Comando {
+        CLI::App* app;
+        Options& options;
+        CLI::Option* valor(const std::string& name, const std::string& help) {
+            return app->add_option_function<std::string>(
+                "--" + name, [&o = options, name](const std::string& v) { o.values[name] = v; }, help);
         }
+        void chave(const std::string& name, const std::string& help) {
+            app->add_flag_callback("--" + name, [&o = options, name] { o.flags.insert(name); }, help);
+        }
+    };
+    auto comando = [&](const char* name, const char* help) {
+        Comando c{app.add_subcommand(name, help), options};
+        c.app->callback([&options, name] { options.command = name; });
+        c.valor("idioma", "Language of the library's forms: 1 Portuguese, 2 Spanish, 3 English")
+            ->check(CLI::IsMember({"1", "2", "3"}));
+        return c;
+    };
+    auto banco = [](Comando& c, bool obrigatorio) {
+        c.valor("db", "Database file (darvo-host init-demo creates one)")->required()->check(
+            obrigatorio ? CLI::Validator(CLI::ExistingFile) : CLI::Validator(kArquivoGravavel));
+    };
+    const CLI::IsMember formatos({"tabela", "csv", "json"});
+
+    Comando demo = comando("demo", "Create the demo database in DIR and run every built job on it");
+    demo.valor("dir", "Folder for the database and every file the jobs write")->required()->check(kPastaGravavel);
+
+    Comando initDemo = comando("init-demo", "Create a fresh demo database");
+    banco(initDemo, false);
+
+    Comando pagamentos = comando("pagamentos", "List the payment batches as the sending form does");
+    banco(pagamentos, true);
+    pagamentos.chave("enviados", "The sent batches instead of the approved ones");
+    pagamentos.valor("formato", "tabela, csv or json")->check(formatos);
+
+    Comando remessa = comando("remessa", "Write the remittance file of an approved batch");
+    banco(remessa, true);
+    remessa.valor("banco", "The remittance export")->required()->check(CLI::IsMember(nomesRemessa()));
+    remessa.valor("pagamento", "The batch (sequencial_pagamento)")->required()->check(kNumero);
+    remessa.valor("dir", "Folder for the file, in place of the account's for this run")->check(kPastaGravavel);
+    remessa.valor("arquivo-alternativo", "The answer to the file dialog when the day's file exists")->check(kArquivoGravavel);
+    remessa.valor("relatorio", "PDF of a report preview (the error listing)")->check(kArquivoGravavel);
+    remessa.chave("nao", "Answer No to the Yes/No questions");
+
+    Comando retorno = comando("retorno", "Read a bank's return file into the return form and print its rows");
+    banco(retorno, true);
+    retorno.valor("banco", "The return export")->required()->check(CLI::IsMember(nomesRetorno()));
+    retorno.valor("arquivo", "The return file")->required()->check(CLI::ExistingFile);
+    retorno.valor("formato", "tabela, csv or json")->check(formatos);
+
+    Comando notas = comando("notas", "List the invoices that have boletos to print");
+    banco(notas, true);
+    notas.valor("formato", "tabela, csv or json")->check(formatos);
+
+    Comando boletos = comando("boletos", "Print the boletos of an invoice");
+    banco(boletos, true);
+    boletos.valor("banco", "The boleto export")->required()->check(CLI::IsMember(nomesBoleto()));
+    boletos.valor("nota", "The invoice number")->required()->check(kNumero);
+    boletos.valor("primeiro", "Number of the first boleto")->required()->check(kNumero);
+    boletos.valor("saida", "Output file (.pdf, .txt or .prn); none: the preview")->check(kArquivoGravavel);
+
+    Comando gui = comando("gui", "Open the window");
+    banco(gui, true);
+    gui.valor("captura", "Write a picture of the window once its list is filled, and exit")->check(kArquivoGravavel);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help, --versao
+        if (argc > 1 && argv[1][0] != '-' && app.get_subcommands([&](CLI::App* s) { return s->get_name() == argv[1]; }).empty()) {
+            std::fprintf(stderr, "darvo-host: unknown command %s\n\n%s", argv[1], app.help().c_str());
+            return 1;
+        }
+        // The message, then the usage of the command it was for.
+        std::fprintf(stderr, "darvo-host: %s\n\n%s", e.what(), app.help().c_str());
+        return 1;
     }
-    return o;
+    return std::nullopt;
 }
 
 }  // namespace darvo::host

@@ -1,6 +1,10 @@
 #pragma once
-// The host's command line: a command followed by --name value options and --flag switches.
+// The host's command line: one subcommand per job with its own options, every value checked before anything
+// runs (an unknown option, a missing value, a bad number, an unknown bank or a missing file end with exit 1 and
+// the usage on standard error, and the database is never opened).
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,9 +22,14 @@ struct Options {
     }
     // The value of a required option; throws darvo::Error naming it when missing.
     std::string require(const std::string& name) const;
+    // A numeric option's value (checked when parsed).
+    std::int64_t integer(const std::string& name) const;
+    // --idioma: 1 Portuguese (the default), 2 Spanish, 3 English.
+    int idioma() const { return static_cast<int>(std::stol(get("idioma", "1"))); }
 };
 
-// Options that take no value.
-Options parseOptions(int argc, char** argv, const std::set<std::string>& switches);
+// Parses the command line into `options`. Returns the exit status when there is no job to run: 0 after --help or
+// --versao, 1 after an error (its message and the usage printed on standard error).
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options);
 
 }  // namespace darvo::host

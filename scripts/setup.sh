@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need.
-# Quick when they are all present: only dpkg is asked.
+# Installs every Debian package the build, the tests and the benchmarks need: one line per group it installs,
+# apt's own output kept in a log that is shown only when it fails. Quick when all is present: only dpkg is asked.
 set -euo pipefail
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils clang libclang-rt-14-dev
+groups=(
+  "build tools:g++ cmake ninja-build pkg-config"
+  "Qt:qt6-base-dev"
+  "SQLite:libsqlite3-dev"
+  "tests and benchmarks:libgtest-dev libgmock-dev libbenchmark-dev"
+  "host command line and JSON:libcli11-dev nlohmann-json3-dev"
+  "PDF checks:poppler-utils"
+  "fuzzing:clang libclang-rt-14-dev"
 )
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+lines=()
+for group in "${groups[@]}"; do
+  name="${group%%:*}"
+  absent=()
+  for p in ${group#*:}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || absent+=("$p")
+  done
+  if [ ${#absent[@]} -gt 0 ]; then
+    missing+=("${absent[@]}")
+    lines+=("setup: missing $name (${absent[*]})")
+  fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+printf '%s\n' "${lines[@]}"
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+log="$(mktemp -t darvo-setup.XXXXXX)"
+if ! { $sudo_cmd apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq \
+         --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "setup: installing failed (log above)" >&2
+  exit 1
 fi
+rm -f "$log"
+echo "setup: installed ${#lines[@]} group(s)"

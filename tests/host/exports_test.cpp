@@ -65,10 +65,3 @@ TEST(Host, LoadsTheLibrarySyncsAndUnloads) {
     EXPECT_THAT(output, testing::HasSubstr("library unloaded"));
     std::filesystem::remove_all(dir);
 }
-
-TEST(Host, UnknownCommandsAndUnbuiltJobsFailWithAMessage) {
-    int status = -1;
-    std::string output = run(std::string(DARVO_HOST_PATH) + " nada", &status);
-    EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, testing::HasSubstr("unknown command"));
-}

@@ -92,9 +92,9 @@ TEST_F(BoletosHost, EveryOutputHoldsTheSamePages) {
 
 TEST_F(BoletosHost, BadArgumentsEndWithAnError) {
     struct Case { QString banco; QString nota; QString saida; const char* message; } cases[] = {
-        {QStringLiteral("itau"), QStringLiteral("1234"), QStringLiteral("x.txt"), "no such boleto export"},
+        {QStringLiteral("itau"), QStringLiteral("1234"), QStringLiteral("x.txt"), "--banco: itau not in"},
         {QStringLiteral("real"), QStringLiteral("4321"), QStringLiteral("x.txt"), "Nota 4321 não encontrada."},
-        {QStringLiteral("real"), QStringLiteral("12a"), QStringLiteral("x.txt"), "--nota 12a: not a number"},
+        {QStringLiteral("real"), QStringLiteral("12a"), QStringLiteral("x.txt"), "--nota: not a number: 12a"},
         {QStringLiteral("real"), QStringLiteral("1234"), QStringLiteral("x.doc"), "use .txt, .prn ou .pdf"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,118 @@
+// darvo-host's command line: every value checked before the library is loaded, and a bad command line changes
+// nothing in the database.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the host without a runtime directory in its environment, as a bare session has none.
+Result host(const std::string& arguments, const fs::path& dir) {
+    const auto errPath = dir / "stderr.txt";
+    const std::string command =
+        "env -u XDG_RUNTIME_DIR " + std::string(DARVO_HOST_PATH) + " " + arguments + " 2>" + errPath.string();
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    const int rc = pclose(pipe.release());
+    std::ifstream errFile(errPath);
+    std::stringstream err;
+    err << errFile.rdbuf();
+    return {WEXITSTATUS(rc), out, err.str()};
+}
+
+std::size_t hashOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return std::hash<std::string>{}(bytes.str());
+}
+
+class LinhaDeComando : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = fs::temp_directory_path() / ("darvo-linha-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        db_ = (dir_ / "demo.db").string();
+        ASSERT_EQ(host("init-demo --db " + db_, dir_).status, 0);
+        ret_ = std::string(DARVO_SOURCE_DIR) + "/erp/db/retorno/bradesco-pagamentos.ret";
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static inline fs::path dir_;
+    static inline std::string db_, ret_;
+};
+
+TEST_F(LinhaDeComando, ABadCommandLineExitsOneWithItsMessageAndLeavesTheDatabaseAsItWas) {
+    const struct {
+        const char* caso;
+        std::string argumentos;
+        const char* mensagem;
+    } kCasos[] = {
+        {"unknown command", "nada --db " + db_, "unknown command nada"},
+        {"unknown option", "pagamentos --db " + db_ + " --formatt json", "not expected: json --formatt"},
+        {"missing value", "remessa --db " + db_ + " --banco bradesco --pagamento", "--pagamento: 1 required"},
+        {"missing option", "remessa --db " + db_ + " --banco bradesco", "--pagamento is required"},
+        {"bad number", "remessa --db " + db_ + " --banco bradesco --pagamento 23O1", "--pagamento: not a number: 23O1"},
+        {"zero", "boletos --db " + db_ + " --banco real --nota 0 --primeiro 1", "--nota: not a number: 0"},
+        {"unknown bank", "remessa --db " + db_ + " --banco nenhum --pagamento 2301", "--banco: nenhum not in"},
+        {"bank without a return", "retorno --db " + db_ + " --banco citibank --arquivo " + ret_, "--banco: citibank not in"},
+        {"bad format", "retorno --db " + db_ + " --banco bradesco --arquivo " + ret_ + " --formato xml",
+         "--formato: xml not in"},
+        {"missing file", "retorno --db " + db_ + " --banco bradesco --arquivo " + (dir_ / "nao.ret").string(),
+         "--arquivo: File does not exist"},
+        {"missing database", "pagamentos --db " + (dir_ / "nao.db").string(), "--db: File does not exist"},
+        {"unwritable folder", "remessa --db " + db_ + " --banco bradesco --pagamento 2301 --dir " + db_ + "/saida",
+         "--dir: cannot write to"},
+        {"bad language", "pagamentos --db " + db_ + " --idioma 4", "--idioma: 4 not in"},
+    };
+    const std::size_t antes = hashOf(db_);
+    for (const auto& c : kCasos) {
+        const Result r = host(c.argumentos, dir_);
+        EXPECT_EQ(r.status, 1) << c.caso << "\n" << r.err;
+        EXPECT_THAT(r.err, testing::HasSubstr(c.mensagem)) << c.caso;
+        EXPECT_THAT(r.err, testing::HasSubstr("Usage: darvo-host")) << c.caso;
+        EXPECT_EQ(r.out, "") << c.caso;
+        EXPECT_EQ(hashOf(db_), antes) << c.caso;
+    }
+}
+
+TEST_F(LinhaDeComando, HelpAndVersionGoToStandardOutput) {
+    Result r = host("--versao", dir_);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.out, testing::StartsWith("darvo-host "));
+    r = host("remessa --help", dir_);
+    EXPECT_EQ(r.status, 0);
+    for (const char* opcao : {"--db", "--banco", "--pagamento", "--dir", "--arquivo-alternativo", "--relatorio", "--nao"})
+        EXPECT_THAT(r.out, testing::HasSubstr(opcao)) << opcao;
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(LinhaDeComando, SwitchesAndValuesMixInAnyOrderAndNothingStrayReachesStandardError) {
+    Result r = host("pagamentos --enviados --formato csv --db " + db_, dir_);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, testing::HasSubstr("4501,451,"));
+    EXPECT_EQ(r.err, "");
+    r = host("gui --db " + db_ + " --captura " + (dir_ / "janela.png").string(), dir_);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
