@@ -146,6 +146,10 @@ Database::ReadScope::~ReadScope() {
 
 bool Database::inTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
 
+Variant Database::lastInsertIdentity() const {
+    return Variant(static_cast<long long>(sqlite3_last_insert_rowid(backend().handle())));
+}
+
 void Database::closeDatasets() {
     while (!datasets_.empty()) datasets_.back()->close();
 }

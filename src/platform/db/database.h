@@ -78,6 +78,9 @@ public:
         Database* database_ = nullptr;  // set when this scope opened the transaction
     };
 
+    // The row identity (ROWID) of the row the last INSERT on this connection added.
+    Variant lastInsertIdentity() const;
+
     // Closes every open dataset of this database.
     void closeDatasets();
 

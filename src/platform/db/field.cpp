@@ -4,6 +4,7 @@
 #include "platform/db/sqlite/tokenizer.h"
 #include "platform/errors.h"
 #include "platform/text/utf8.h"
+#include "platform/values/display.h"
 
 namespace darvo::db {
 
@@ -81,6 +82,10 @@ void Field::setValue(const Variant& v) {
 }
 
 void Field::asString(std::string_view v) { setValue(Variant(v)); }
+
+std::string Field::displayText() const {
+    return darvo::displayText(value(), owner_ ? owner_->displayFormat(name_) : std::string());
+}
 
 void Field::load() const { owner_->loadField(*this); }
 

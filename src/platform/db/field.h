@@ -66,6 +66,9 @@ public:
     void asBlob(Blob v) { setValue(Variant(std::move(v))); }
     void clear() { setValue(Variant()); }
 
+    // The value as a grid shows it, through the dataset's display format of this field.
+    std::string displayText() const;
+
 private:
     friend class Query;
     Variant convert(const Variant& v) const;

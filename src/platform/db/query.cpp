@@ -6,6 +6,7 @@
 #include "platform/db/sqlite/tokenizer.h"
 #include "platform/db/sqlite/translator.h"
 #include "platform/errors.h"
+#include "platform/text/ascii.h"
 
 namespace darvo::db {
 
@@ -160,7 +161,8 @@ void Query::open() {
     auto conn = db.backend_;
     if (!conn) db.backend();  // throws: not connected
     cursor_ = std::make_unique<sqlite::Cursor>(conn, plan_, std::move(values));
-    const int n = cursor_->columnCount();
+    const int n = cursor_->columnCount() - (identityLast_ ? 1 : 0);
+    if (n < 0) throw Error("The statement gives no row identity");
     auto sameColumns = [&] {
         if (retiredPlan_ != plan_ || retired_.size() != static_cast<std::size_t>(n)) return false;
         for (int i = 0; i < n; ++i)  // the schema may have changed under the same text
@@ -196,10 +198,12 @@ void Query::open() {
     bof_ = true;
     try {
         if (cached_) {
+            const int identity = identityLast_ ? n : -1;
             while (fetch()) {
                 Row& r = rows_.emplace_back();
                 r.values.reserve(fields_.size());
                 for (auto& f : fields_) r.values.push_back(f->value_);
+                if (identity >= 0) cursor_->read(identity, FieldType::Unknown, r.identity);
             }
             cursor_.reset();
             current_ = nextVisible(0);
@@ -282,6 +286,7 @@ void Query::close() {
     fields_.clear();
     rows_.clear();
     current_ = 0;
+    deletedAt_ = static_cast<std::size_t>(-1);
     state_ = DatasetState::Inactive;
     eof_ = bof_ = true;
     onFirst_ = false;
@@ -452,6 +457,14 @@ void Query::insert() {
         f->editing_ = true;
     }
     state_ = DatasetState::Insert;
+    if (onNewRecord) {
+        try {
+            onNewRecord(*this);
+        } catch (...) {
+            cancel();
+            throw;
+        }
+    }
 }
 
 void Query::append() {
@@ -459,20 +472,36 @@ void Query::append() {
     insertAt_ = rows_.size();
 }
 
+std::vector<Variant> Query::currentValues() const {
+    std::vector<Variant> values;
+    values.reserve(fields_.size());
+    for (const auto& f : fields_) values.push_back(f->value_);
+    return values;
+}
+
 void Query::post() {
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+    if (beforePost) beforePost(*this);
     if (state_ == DatasetState::Edit) {
         Row& r = rows_.at(current_);
+        if (writeThrough_) {
+            writeRow(UpdateSQL::Kind::Modify, currentValues(), r.values, r.identity);
+        } else if (r.status == Row::Status::Unmodified) {
+            r.original = r.values;
+            r.status = Row::Status::Modified;
+        }
         for (std::size_t k = 0; k < fields_.size(); ++k) r.values[k] = fields_[k]->value_;
-        if (r.status == Row::Status::Unmodified) r.status = Row::Status::Modified;
-    } else if (state_ == DatasetState::Insert) {
+    } else {
         Row r;
-        r.values.reserve(fields_.size());
-        for (auto& f : fields_) r.values.push_back(f->value_);
-        r.status = Row::Status::Inserted;
+        r.values = currentValues();
+        if (writeThrough_) {
+            writeRow(UpdateSQL::Kind::Insert, r.values, {}, Variant());
+            r.identity = database().lastInsertIdentity();
+        } else {
+            r.status = Row::Status::Inserted;
+        }
         rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(r));
         current_ = insertAt_;
-    } else {
-        return;
     }
     endEdit();
     eof_ = bof_ = false;
@@ -505,10 +534,15 @@ void Query::deleteRecord() {
     }
     if (state_ == DatasetState::Edit) cancel();
     if (isEmpty()) throw Error("Cannot perform this operation on an empty dataset");
-    if (rows_[current_].status == Row::Status::Inserted) {
+    if (beforeDelete) beforeDelete(*this);
+    Row& r = rows_[current_];
+    if (writeThrough_) writeRow(UpdateSQL::Kind::Delete, r.values, r.values, r.identity);
+    if (writeThrough_ || r.status == Row::Status::Inserted) {
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
     } else {
-        rows_[current_].status = Row::Status::Deleted;
+        if (r.status == Row::Status::Unmodified) r.original = r.values;
+        r.status = Row::Status::Deleted;
+        deletedAt_ = current_;
         ++current_;
     }
     std::size_t n = nextVisible(current_);
@@ -527,6 +561,136 @@ void Query::defineField(std::string_view name, FieldType type, std::size_t size)
             return;
         }
     defs_.push_back(FieldDef{std::string(name), type, size});
+}
+
+void Query::refresh() {
+    if (state_ == DatasetState::Inactive) throw Error("Cannot perform this operation on a closed dataset");
+    post();
+    if (cached_) {
+        if (updatesPending()) throw Error("Cannot refresh a dataset with cached updates pending");
+        const bool onRow = current_ < rows_.size();
+        const Variant identity = onRow ? rows_[current_].identity : Variant();
+        const std::int64_t position = onRow ? recNo() : -1;
+        open();
+        std::size_t at = rows_.size();
+        if (!identity.isNull()) {
+            for (std::size_t i = 0; i < rows_.size() && at == rows_.size(); ++i)
+                if (rows_[i].identity == identity) at = i;
+        }
+        if (at == rows_.size() && position >= 0) at = std::min<std::size_t>(static_cast<std::size_t>(position), rows_.size());
+        if (at >= rows_.size() && !rows_.empty()) at = rows_.size() - 1;
+        current_ = at;
+        loadRow(current_);
+        eof_ = current_ >= rows_.size();
+        bof_ = current_ == 0;
+        return;
+    }
+    const std::int64_t row = eof_ ? -1 : cursor_->row();
+    open();
+    for (std::int64_t i = 1; i < row && !eof_; ++i) next();
+}
+
+const Variant& Query::currentIdentity() const {
+    static const Variant none;
+    return cached_ && current_ < rows_.size() ? rows_[current_].identity : none;
+}
+
+bool Query::updatesPending() const {
+    // The record being edited is not in the cache until it is posted.
+    return std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status != Row::Status::Unmodified; });
+}
+
+void Query::writeRow(UpdateSQL::Kind kind, const std::vector<Variant>& values, const std::vector<Variant>& original,
+                     const Variant& identity) {
+    if (!update_) throw Error("No update object to write the changes of the dataset");
+    const StringList& text = update_->sql(kind);
+    if (text.empty()) return;  // nothing to write for this kind of change
+    Query statement(database());
+    statement.sql().setText(text.text());
+    static const Variant null;
+    for (std::size_t i = 0; i < statement.paramCount(); ++i) {
+        Param& p = statement.param(i);
+        std::string_view name = p.name();
+        const bool old = name.size() > 4 && ascii::equalsNoCase(name.substr(0, 4), "OLD_");
+        if (old) name.remove_prefix(4);
+        if (ascii::equalsNoCase(name, "ROWID") && !identity.isNull()) {
+            p.setValue(identity);
+            continue;
+        }
+        Field& f = fieldByName(name);
+        const std::vector<Variant>& from = old ? original : values;
+        const auto k = static_cast<std::size_t>(f.index());
+        p.setValue(k < from.size() ? from[k] : null);
+        if (f.type_ != FieldType::Unknown) p.setDataType(f.type_);
+    }
+    statement.execSQL();
+    // One row per change: none means the row is gone or its key changed under us.
+    const auto& plan = *statement.plan_;
+    if (plan.statements.size() == 1 && plan.statements.front().countsChanges && statement.rowsAffected() != 1)
+        throw Error("Update failed: " + std::to_string(statement.rowsAffected()) + " rows changed instead of one");
+}
+
+void Query::applyUpdates() {
+    if (state_ == DatasetState::Inactive) throw Error("Cannot perform this operation on a closed dataset");
+    post();
+    for (const Row& r : rows_) {
+        switch (r.status) {
+        case Row::Status::Unmodified: break;
+        case Row::Status::Modified: writeRow(UpdateSQL::Kind::Modify, r.values, r.original, r.identity); break;
+        case Row::Status::Inserted: writeRow(UpdateSQL::Kind::Insert, r.values, {}, Variant()); break;
+        case Row::Status::Deleted: writeRow(UpdateSQL::Kind::Delete, r.original, r.original, r.identity); break;
+        }
+    }
+}
+
+void Query::commitUpdates() {
+    deletedAt_ = static_cast<std::size_t>(-1);
+    std::vector<Row> kept;
+    kept.reserve(rows_.size());
+    std::size_t at = rows_.size();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (i == current_) at = kept.size();
+        if (rows_[i].status == Row::Status::Deleted) continue;
+        rows_[i].status = Row::Status::Unmodified;
+        rows_[i].original.clear();
+        kept.push_back(std::move(rows_[i]));
+    }
+    if (at == rows_.size()) at = kept.size();
+    rows_ = std::move(kept);
+    current_ = std::min(at, rows_.size());
+}
+
+void Query::cancelUpdates() {
+    if (state_ == DatasetState::Inactive) return;
+    cancel();
+    std::vector<Row> kept;
+    kept.reserve(rows_.size());
+    std::size_t at = rows_.size();
+    // Back on the row whose delete is undone (the last one deleted), else where it stood.
+    const std::size_t back = deletedAt_ < rows_.size() && rows_[deletedAt_].status == Row::Status::Deleted ? deletedAt_ : current_;
+    deletedAt_ = static_cast<std::size_t>(-1);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (i == back) at = kept.size();
+        Row& r = rows_[i];
+        if (r.status == Row::Status::Inserted) continue;
+        if (r.status != Row::Status::Unmodified) r.values = std::move(r.original);
+        r.original.clear();
+        r.status = Row::Status::Unmodified;
+        kept.push_back(std::move(r));
+    }
+    rows_ = std::move(kept);
+    current_ = std::min(at, rows_.size());
+    if (current_ >= rows_.size() && !rows_.empty()) current_ = rows_.size() - 1;
+    loadRow(current_);
+    eof_ = current_ >= rows_.size();
+}
+
+void Query::setDisplayFormat(std::string_view field, std::string picture) { formats_[ascii::upper(field)] = std::move(picture); }
+
+std::string Query::displayFormat(std::string_view field) const {
+    if (formats_.empty()) return {};
+    auto it = formats_.find(ascii::upper(field));
+    return it == formats_.end() ? std::string() : it->second;
 }
 
 void Query::setCachedUpdates(bool on) {

@@ -3,6 +3,8 @@
 // datasets that cache updates) rows kept in memory with browse, edit and insert states.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +60,23 @@ private:
 };
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+class Query;
+
+// The statements that write a caching dataset's changes: one row at a time, parameters by field name (the row's
+// new values) or "OLD_" + field name (the values as read from the database, so a changed key still finds its row).
+// Each statement must change exactly one row.
+class UpdateSQL {
+public:
+    enum class Kind { Insert, Modify, Delete };
+    StringList& insertSQL() { return insert_; }
+    StringList& modifySQL() { return modify_; }
+    StringList& deleteSQL() { return delete_; }
+    StringList& sql(Kind kind) { return kind == Kind::Insert ? insert_ : kind == Kind::Modify ? modify_ : delete_; }
+
+private:
+    StringList insert_, modify_, delete_;
+};
 
 class Query {
 public:
@@ -115,13 +134,38 @@ public:
     std::vector<std::string> fieldNames() const;
 
     DatasetState state() const { return state_; }
-    // Editing needs a dataset that caches updates (the others are read-only until the update objects come).
+    // Editing needs a dataset that caches updates; the changes stay in memory until applyUpdates.
     void edit();
     void insert();
     void append();
     void post();
     void cancel();
     void deleteRecord();
+    // Runs the statement again and stands on the same row (by identity where the rows have one, else by position).
+    // A caching dataset with updates pending refuses.
+    void refresh();
+
+    // Dataset events. A handler that throws (the silent abort included) refuses the operation and leaves the dataset
+    // as it was: a refused post stays in edit or insert state with the user's values.
+    std::function<void(Query&)> onNewRecord;   // after insert()/append() cleared the new row
+    std::function<void(Query&)> beforePost;
+    std::function<void(Query&)> beforeDelete;
+
+    // Cached updates: the statements of the update object (not owned) write the rows changed, inserted or deleted
+    // since the last commitUpdates, in order. A failure leaves the cache as it was, so the caller may roll back and
+    // retry or cancel.
+    void setUpdateObject(UpdateSQL* update) { update_ = update; }
+    UpdateSQL* updateObject() const { return update_; }
+    bool updatesPending() const;
+    void applyUpdates();
+    // The rows written are now the database's: the cache forgets their changes.
+    void commitUpdates();
+    // Every change since the last commitUpdates is undone in memory.
+    void cancelUpdates();
+
+    // A number or date picture for showing a field (kept across opens); empty shows the plain value.
+    void setDisplayFormat(std::string_view field, std::string picture);
+    std::string displayFormat(std::string_view field) const;
 
     // Fields declared by the dataset (a host's result dataset): a result column of the same name takes this
     // type and width; with no SQL, open() on a caching dataset gives an empty dataset of these fields.
@@ -135,6 +179,13 @@ public:
     void setCachedUpdates(bool on);
     bool cachedUpdates() const { return cached_; }
 
+protected:
+    // A dataset whose rows carry the engine's row identity as the statement's last column (not a field).
+    void setIdentityColumn(bool on) { identityLast_ = on; }
+    // Each post and delete is written at once through the update object (a table), instead of being cached.
+    void setWriteThrough(bool on) { writeThrough_ = on; }
+    const Variant& currentIdentity() const;
+
 private:
     friend class Field;
     struct FieldDef {
@@ -144,8 +195,14 @@ private:
     };
     struct Row {
         std::vector<Variant> values;
+        std::vector<Variant> original;  // as read from the database, kept from the first change on
+        Variant identity;
         enum class Status { Unmodified, Modified, Inserted, Deleted } status = Status::Unmodified;
     };
+    // Runs the update object's statement for a row (values: new; original: as read).
+    void writeRow(UpdateSQL::Kind kind, const std::vector<Variant>& values, const std::vector<Variant>& original,
+                  const Variant& identity);
+    std::vector<Variant> currentValues() const;
 
     void syncParams();
     Database& resolve();
@@ -187,6 +244,12 @@ private:
     std::vector<Row> rows_;
     std::size_t current_ = 0;  // index into rows_ (cached)
     std::size_t insertAt_ = 0;
+
+    UpdateSQL* update_ = nullptr;
+    std::size_t deletedAt_ = static_cast<std::size_t>(-1);  // the row last deleted in the cache
+    bool identityLast_ = false;
+    bool writeThrough_ = false;
+    std::map<std::string, std::string> formats_;  // display pictures by upper-case field name
 };
 
 }  // namespace darvo::db
