@@ -96,11 +96,15 @@ void FormBase::onClick(QToolButton* button, std::function<void()> handler) {
     connectGuarded(button, &QToolButton::clicked, this, std::move(handler));
 }
 
-QMenu* FormBase::addPopupMenu(const char* name) {
+QMenu* FormBase::addPopupMenu(const char* name, QWidget* owner) {
     auto* menu = new QMenu(this);
     menu->setObjectName(name);
-    keys_->addMenu(*menu);
-    if (!contextMenu_) {
+    keys_->addMenu(*menu, owner);
+    if (owner) {
+        owner->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(owner, &QWidget::customContextMenuRequested, menu,
+                [menu, owner](const QPoint& at) { menu->popup(owner->mapToGlobal(at)); });
+    } else if (!contextMenu_) {
         contextMenu_ = menu;
         setContextMenuPolicy(Qt::CustomContextMenu);
         connect(this, &QWidget::customContextMenuRequested, this,

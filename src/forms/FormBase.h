@@ -42,8 +42,8 @@ public:
     void onClick(QToolButton* button, std::function<void()> handler);
 
     // A popup menu of the form; its items' shortcuts work anywhere on the form. The first one is the form's
-    // context menu.
-    QMenu* addPopupMenu(const char* name);
+    // context menu. With an owner, it is that control's popup: its shortcuts work while the focus is inside it.
+    QMenu* addPopupMenu(const char* name, QWidget* owner = nullptr);
     // A menu item that clicks a button (or runs a handler, guarded, when button is null).
     QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
                          QToolButton* clicks, std::function<void()> handler = {});

@@ -35,7 +35,9 @@ KeyPreview::~KeyPreview() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-void KeyPreview::addMenu(QMenu& menu) { menus_.append(QPointer<QMenu>(&menu)); }
+void KeyPreview::addMenu(QMenu& menu, QWidget* owner) {
+    menus_.append(Menu{QPointer<QMenu>(&menu), QPointer<QWidget>(owner), owner != nullptr});
+}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
@@ -60,18 +62,20 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyPreview::handle(QWidget& target, QKeyEvent& key) {
-    if (shortcut(key)) return true;
+    if (shortcut(target, key)) return true;
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (isEnter(key.key()) && mods == Qt::NoModifier) return enterKey(target);
     return false;
 }
 
-bool KeyPreview::shortcut(QKeyEvent& key) {
+bool KeyPreview::shortcut(QWidget& target, QKeyEvent& key) {
     // The keypad's Enter counts as Enter, as it did on the ERP's forms.
     const int code = key.key() == Qt::Key_Enter ? Qt::Key_Return : key.key();
     const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(code)));
-    for (const QPointer<QMenu>& menu : menus_) {
+    for (const Menu& entry : menus_) {
+        QMenu* menu = entry.menu;
         if (!menu) continue;
+        if (entry.scoped && (!entry.owner || !(entry.owner == &target || entry.owner->isAncestorOf(&target)))) continue;
         for (QAction* action : menu->actions()) {
             if (!action->isEnabled()) continue;
             for (const QKeySequence& s : action->shortcuts())

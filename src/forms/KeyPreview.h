@@ -23,8 +23,9 @@ public:
     KeyPreview(QWidget& form, EnterKey enter);
     ~KeyPreview() override;
 
-    // The shortcuts of the menu's items answer on the whole form, enabled items only.
-    void addMenu(QMenu& menu);
+    // The shortcuts of the menu's items answer on the whole form (or, with an owner, only while the focus is on the
+    // owner or inside it, as a control's own popup menu), enabled items only.
+    void addMenu(QMenu& menu, QWidget* owner = nullptr);
     void setEnter(EnterKey enter) { enter_ = enter; }
     EnterKey enter() const { return enter_; }
 
@@ -36,12 +37,17 @@ protected:
 
 private:
     bool handle(QWidget& target, QKeyEvent& key);
-    bool shortcut(QKeyEvent& key);
+    bool shortcut(QWidget& target, QKeyEvent& key);
     bool enterKey(QWidget& target);
 
     QWidget& form_;
     EnterKey enter_;
-    QList<QPointer<QMenu>> menus_;
+    struct Menu {
+        QPointer<QMenu> menu;
+        QPointer<QWidget> owner;
+        bool scoped;
+    };
+    QList<Menu> menus_;
     // The key press last passed on: Qt offers an ignored key to each parent in turn, and the form must see it
     // only once.
     const QEvent* passed_ = nullptr;

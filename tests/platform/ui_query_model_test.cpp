@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 
@@ -9,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
+#include "platform/ui/db_edit.h"
 #include "platform/ui/query_model.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 
@@ -123,6 +126,60 @@ TEST_F(QueryModelTest, GridReportsTitleClickAndDoubleClickToItsForm) {
     EXPECT_THAT(codes, ElementsAre(3));
     EXPECT_EQ(grid.currentRowIndex(), 2);
     EXPECT_THAT(script.problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace darvo::ui
+
+namespace darvo::ui {
+namespace {
+
+TEST_F(QueryModelTest, MultiSelectGivesTheSelectedRowsKeys) {
+    QueryGrid grid(query);
+    EXPECT_EQ(grid.selectionMode(), QAbstractItemView::SingleSelection);
+    grid.setMultiSelect(true);
+    grid.selectAllRows();  // every row, also those not read yet
+    EXPECT_EQ(grid.selectedRowIndexes().size(), 600u);
+    grid.clearSelection();
+    for (int row : {4, 1}) grid.selectionModel()->select(grid.model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const std::vector<Variant> keys = grid.selectedKeys("CODIGO");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].toInteger(), 2);
+    EXPECT_EQ(keys[1].toInteger(), 5);
+    EXPECT_THROW(grid.selectedKeys("nada"), Error);
+}
+
+TEST_F(QueryModelTest, DataAwareEditTypesIntoItsFieldAndShowsItsFormat) {
+    db::Query cached(database);
+    cached.setCachedUpdates(true);
+    cached.setDisplayFormat("saldo", "##,###,##0.00");
+    cached.sql().add("select codigo, nome, saldo from darvo_fin.conta where codigo = 3");
+    cached.open();
+    DBEdit saldo, nome;
+    saldo.setDataSource(&cached, "saldo");
+    nome.setDataSource(&cached, "nome");
+    EXPECT_EQ(saldo.text().toStdString(), "3.001,50");
+    int enters = 0, exits = 0;
+    nome.OnEnter = [&] { ++enters; };
+    nome.OnExit = [&] { ++exits; };
+    QTest::keyClicks(&nome, "!");
+    EXPECT_EQ(cached.state(), db::DatasetState::Edit);
+    EXPECT_EQ(cached.fieldByName("nome").asString(), "Conta 3!");
+    saldo.selectAll();
+    QTest::keyClicks(&saldo, "1.234,5");
+    EXPECT_EQ(cached.fieldByName("saldo").asMoney(), *Money::parse("1234.5"));
+    cached.cancel();
+    nome.load();
+    nome.setReadOnly(true);
+    QTest::keyClicks(&nome, "x");
+    EXPECT_EQ(cached.state(), db::DatasetState::Browse);
+    nome.setColor(Qt::lightGray);
+    EXPECT_EQ(nome.color(), QColor(Qt::lightGray));
+    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+    QApplication::sendEvent(&nome, &in);
+    QApplication::sendEvent(&nome, &out);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QHeaderView>
 
+#include <algorithm>
+
+#include "platform/errors.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/guard.h"
 #include "platform/values/display.h"
@@ -21,7 +24,7 @@ void QueryModel::refresh() {
         fields_ = query_.fieldNames();
         for (const std::string& f : fields_) {
             auto it = formats_.find(ascii::upper(f));
-            pictures_.push_back(it == formats_.end() ? std::string() : it->second);
+            pictures_.push_back(it == formats_.end() ? query_.displayFormat(f) : it->second);
         }
         query_.first();
         atEnd_ = query_.eof();
@@ -121,6 +124,7 @@ QueryGrid::QueryGrid(db::Query& query, QWidget* parent) : QTableView(parent), mo
     setModel(&model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, guard([this](int section) {
@@ -134,5 +138,32 @@ QueryGrid::QueryGrid(db::Query& query, QWidget* parent) : QTableView(parent), mo
 int QueryGrid::currentRowIndex() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 
 bool QueryGrid::locateCurrent() { return model_.locate(currentRowIndex()); }
+
+void QueryGrid::setMultiSelect(bool on) {
+    multiSelect_ = on;
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void QueryGrid::selectAllRows() {
+    model_.fetchAll();
+    if (multiSelect_) selectAll();
+}
+
+std::vector<int> QueryGrid::selectedRowIndexes() const {
+    std::vector<int> rows;
+    if (!selectionModel()) return rows;
+    // Rows of the model behind any proxy the grid shows it through.
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<Variant> QueryGrid::selectedKeys(std::string_view field) const {
+    const int column = model_.columnOf(field);
+    if (column < 0) throw Error("Field '" + std::string(field) + "' not found");
+    std::vector<Variant> keys;
+    for (int row : selectedRowIndexes()) keys.push_back(model_.value(row, column));
+    return keys;
+}
 
 }  // namespace darvo::ui

@@ -69,8 +69,24 @@ public:
     // Runs with the query positioned on the double-clicked row.
     std::function<void()> OnDblClick;
 
+    // Multi-select: rows picked with Ctrl and Shift clicks, or all at once.
+    void setMultiSelect(bool on);
+    bool multiSelect() const { return multiSelect_; }
+    // Reads every row and selects them all.
+    void selectAllRows();
+    // Grid rows selected, in grid order.
+    std::vector<int> selectedRowIndexes() const;
+    // The values of a field (any case) on the selected rows, in grid order; throws darvo::Error for an unknown field.
+    std::vector<Variant> selectedKeys(std::string_view field) const;
+
+    // The grid never edits its rows; the flag tells a form's own handlers whether the user may change anything.
+    void setReadOnly(bool on) { readOnly_ = on; }
+    bool readOnly() const { return readOnly_; }
+
 private:
     QueryModel model_;
+    bool multiSelect_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace darvo::ui
