@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "demo/demo.h"
+#include "erp/db/demo.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
