@@ -176,39 +176,43 @@ void rollbackQuietly(db::Database& database) {
 
 }  // namespace
 
-void TF_DetailGrid2::Grava() {
-    SaidaPendente();
+void TF_DetailGrid2::Transacao(const std::function<void()>& passos, const std::function<void()>& desfaz) {
     db::Database& database = MainTable->database();
     if (!database.inTransaction()) database.startTransaction();
     try {
-        MainTable->post();
-        MainTable->applyUpdates();
-        if (OnCommit) OnCommit(false);
+        passos();
         if (database.inTransaction()) database.commit();
     } catch (...) {
         rollbackQuietly(database);
-        if (MainTable->state() == db::DatasetState::Browse && !MainTable->isEmpty()) MainTable->edit();
+        desfaz();
         throw;
     }
     MainTable->commitUpdates();
 }
 
+void TF_DetailGrid2::Grava() {
+    SaidaPendente();
+    Transacao(
+        [this] {
+            MainTable->post();
+            MainTable->applyUpdates();
+            if (OnCommit) OnCommit(false);
+        },
+        [this] {
+            if (MainTable->state() == db::DatasetState::Browse && !MainTable->isEmpty()) MainTable->edit();
+        });
+}
+
 void TF_DetailGrid2::ExcluiRegistro(db::Query* table) {
     if (!ui::confirm("Deseja excluir registro?")) return;
     MainTable = table;
-    db::Database& database = MainTable->database();
-    if (!database.inTransaction()) database.startTransaction();
-    try {
-        MainTable->deleteRecord();
-        MainTable->applyUpdates();
-        if (OnCommit) OnCommit(true);
-        if (database.inTransaction()) database.commit();
-    } catch (...) {
-        rollbackQuietly(database);
-        Cancela();
-        throw;
-    }
-    MainTable->commitUpdates();
+    Transacao(
+        [this] {
+            MainTable->deleteRecord();
+            MainTable->applyUpdates();
+            if (OnCommit) OnCommit(true);
+        },
+        [this] { Cancela(); });
 }
 
 void TF_DetailGrid2::Cancela() {

@@ -74,6 +74,9 @@ protected:
 
 private:
     void LeDireitosDetalhe();
+    // The steps in a transaction (unless one is open), then committed and the cache cleared; a failure rolls back,
+    // runs desfaz and goes on.
+    void Transacao(const std::function<void()>& passos, const std::function<void()>& desfaz);
     void DesfazVisualizacao();
     void ModoVisualizacao();
     int Exibe();

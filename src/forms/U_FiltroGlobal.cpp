@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "forms/U_PesquisaGlobal.h"
+#include "frame/Rotinas.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/dialogs.h"
@@ -22,13 +23,6 @@
 
 namespace darvo::fin {
 namespace {
-
-std::string trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(b, e - b + 1));
-}
 
 bool blank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
@@ -46,7 +40,7 @@ std::string literal(std::string_view text) {
 
 // "-12", "3,50", "3.50": a number as SQL (decimal point), or nothing.
 std::optional<std::string> number(std::string_view typed) {
-    std::string t = trim(typed);
+    std::string t = TiraEspacos(typed);
     std::string out;
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) out += t[i++];
@@ -187,7 +181,7 @@ void TF_FiltroGlobal::setOrdem(const std::string& commaText) {
         std::string name;
         for (char c : item)
             if (c != '"') name += c;
-        name = trim(name);
+        name = TiraEspacos(name);
         if (!name.empty()) ListFieldOrderSelect->addItem(q(name));
         item.clear();
     };
@@ -235,7 +229,7 @@ bool TF_FiltroGlobal::Formata(db::Field& field, const std::string& typed, std::s
     switch (field.dataType()) {
     case db::FieldType::DateTime: {
         try {
-            const Date d = Variant(trim(typed)).toDate();
+            const Date d = Variant(TiraEspacos(typed)).toDate();
             out = "TO_DATE('" + shortDate(d) + "', 'DD-MM-YYYY')";
             return true;
         } catch (const Error&) {
@@ -281,7 +275,7 @@ void TF_FiltroGlobal::Operador(const std::string& button) {
         if (!field) throw Error("Nenhum campo foi selecionado !");
         const std::string typed = ui::dialogs().inputBox(button, field->name(), "");
         if (typed.empty()) return;
-        std::string value = trim(typed);
+        std::string value = TiraEspacos(typed);
         if (button == "Iniciado por") value += "%";
         else if (button == "Finalizado por") value = "%" + value;
         else value = "%" + value + "%";
@@ -327,7 +321,7 @@ std::string TF_FiltroGlobal::OrdemSQL() {
             name.resize(name.size() - 5);
             desc = true;
         }
-        out += (i ? "," : "") + CampoCitado(*MTable, trim(name)) + (desc ? " desc" : "");
+        out += (i ? "," : "") + CampoCitado(*MTable, TiraEspacos(name)) + (desc ? " desc" : "");
     }
     return out;
 }

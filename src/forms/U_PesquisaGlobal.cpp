@@ -78,6 +78,25 @@ void addToolbar(FormBase& form, QToolButton*& ok, QToolButton*& cancela, QToolBu
     form.onClick(cancela, [&form] { form.reject(); });
 }
 
+// The client area of a lookup: the search panel (its grid layout returned) above the grid.
+QGridLayout* montaPainel(FormBase& form, QWidget*& panel) {
+    auto* layout = new QVBoxLayout(form.client());
+    layout->setContentsMargins(2, 2, 2, 2);
+    panel = new QWidget(form.client());
+    panel->setObjectName("Panel1");
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(panel);
+    return grid;
+}
+
+ui::QueryGrid* montaGrade(FormBase& form, db::Query& query) {
+    auto* grid = new ui::QueryGrid(query, form.client());
+    grid->setObjectName("DBGrid1");
+    static_cast<QVBoxLayout*>(form.client()->layout())->addWidget(grid, 1);
+    return grid;
+}
+
 }  // namespace
 
 std::string CampoCitado(db::Query& dataset, const std::string& field) {
@@ -117,13 +136,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : FormBase(parent, EnterKe
     setWindowTitle("Pesquisa ");
     resize(426, 336);
     addToolbar(*this, B_OK, B_Cancela, B_Tabela);
-
-    auto* layout = new QVBoxLayout(client());
-    layout->setContentsMargins(2, 2, 2, 2);
-    Panel1 = new QWidget(client());
-    Panel1->setObjectName("Panel1");
-    auto* panel = new QGridLayout(Panel1);
-    panel->setContentsMargins(4, 2, 4, 2);
+    QGridLayout* panel = montaPainel(*this, Panel1);
     panel->addWidget(new QLabel("Modo de Pesquisa:", Panel1), 0, 0);
     RadioButton1 = new QRadioButton("Conteúdo", Panel1);
     RadioButton2 = new QRadioButton("Iniciado por", Panel1);
@@ -145,10 +158,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : FormBase(parent, EnterKe
     B_Pesquisa->setObjectName("B_Pesquisa");
     B_Pesquisa->setAutoDefault(false);
     panel->addWidget(B_Pesquisa, 1, 3);
-    layout->addWidget(Panel1);
-    DBGrid1 = new ui::QueryGrid(Query, client());
-    DBGrid1->setObjectName("DBGrid1");
-    layout->addWidget(DBGrid1, 1);
+    DBGrid1 = montaGrade(*this, Query);
 
     PopupMenu1 = addPopupMenu("PopupMenu1", DBGrid1);
     Pesquisar1 = addMenuItem(PopupMenu1, "Pesquisar1", "&Pesquisar", QKeySequence(Qt::Key_F3), nullptr,
@@ -257,12 +267,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent, const char* name, const 
     setObjectName(name);
     setWindowTitle("Pesquisa ");
     addToolbar(*this, B_OK, B_Cancela, B_Tabela);
-    auto* layout = new QVBoxLayout(client());
-    layout->setContentsMargins(2, 2, 2, 2);
-    Panel1 = new QWidget(client());
-    Panel1->setObjectName("Panel1");
-    auto* panel = new QGridLayout(Panel1);
-    panel->setContentsMargins(4, 2, 4, 2);
+    QGridLayout* panel = montaPainel(*this, Panel1);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox2 = new QComboBox(Panel1);
@@ -285,10 +290,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent, const char* name, const 
     panel->addWidget(RadioMaiuscula, 1, 0);
     panel->addWidget(RadioMinuscula, 1, 1);
     panel->addWidget(RadioIdentico, 1, 2);
-    layout->addWidget(Panel1);
-    DBGrid1 = new ui::QueryGrid(Query, client());
-    DBGrid1->setObjectName("DBGrid1");
-    layout->addWidget(DBGrid1, 1);
+    DBGrid1 = montaGrade(*this, Query);
     PopupMenu1 = addPopupMenu("PopupMenu1", DBGrid1);
     OK1 = addMenuItem(PopupMenu1, "OK1", "OK", QKeySequence(Qt::Key_Return), B_OK);
     Cancela1 = addMenuItem(PopupMenu1, "Cancela1", "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
