@@ -75,10 +75,12 @@ void demoRetornos(HostSession& session, const std::filesystem::path& dir) {
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);
     int runs = 0, failed = 0;
+    const std::filesystem::path pasta = dir / "retorno";
+    std::filesystem::create_directories(pasta);
     for (const Banco& b : bancos()) {
         const std::string banco(b.exportacao);
         for (std::string_view nome : b.arquivosDemo) {
-            const auto arquivo = demo::escreveArquivoRetorno(nome, dir);
+            const auto arquivo = demo::escreveArquivoRetorno(nome, pasta);
             ++runs;
             TF_Processar_Retorno form(session.database());
             const int status = executaRetorno(session, form, banco, arquivo.string());

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace darvo::host {
 
-// Every return export on its demo files (written under dir), with a summary of each run.
+// Every return export on its demo files (written under dir/retorno), with a summary of each run.
 void demoRetornos(HostSession& session, const std::filesystem::path& dir);
 
 // The window's job: a file chosen in the file dialog, read through the bank's return export, its rows shown in

@@ -63,5 +63,8 @@ TEST(Host, LoadsTheLibrarySyncsAndUnloads) {
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, testing::HasSubstr("library loaded and connected"));
     EXPECT_THAT(output, testing::HasSubstr("library unloaded"));
+    // Remittances under remessa/, the return files the demo read under retorno/.
+    EXPECT_FALSE(std::filesystem::is_empty(dir / "remessa"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "retorno" / "bradesco-pagamentos.ret"));
     std::filesystem::remove_all(dir);
 }
