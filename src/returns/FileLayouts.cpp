@@ -1,5 +1,5 @@
-// The register of return layouts, by the name of their export.
-#include "returns/ReturnLayout.h"
+// The register of return readings, by the name of their export.
+#include "returns/Leitura.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoBrasil.h"
@@ -8,9 +8,9 @@
 
 namespace darvo::retorno {
 
-std::span<const FileLayout* const> fileLayouts() {
-    static const FileLayout* const layouts[] = {&bradesco::Layout,        &cnab240::Layout, &brasil::Layout,
-                                                &bradescocnab240::Layout, &real::Layout};
+std::span<const Leitura* const> fileLayouts() {
+    static const Leitura* const layouts[] = {&bradesco::Layout,        &cnab240::Layout, &brasil::Layout,
+                                             &bradescocnab240::Layout, &real::Layout};
     return layouts;
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 // FEBRABAN CNAB 240 return as the generic, Banco do Brasil, Bradesco CNAB 240 and Banco Real exports read it.
 // Records of 240 positions: position 8 is the record type, 14 the segment of a detail; a batch header gives the
-// form of entry of the details that follow it. Segments A, J, O and N are read; each bank states its differences
-// in a Variante. No Qt and no database here: the run that lists the lines is in RetornoCNAB240.
-#include <array>
+// form of entry of the details that follow it. Segments A, J, O and N are read. The readings themselves are
+// declared in U_ProcessarRetornoCNAB240.h and beside it.
 #include <cstdint>
-#include <optional>
-#include <string>
 
-#include "returns/ReturnLayout.h"
+#include "returns/Leitura.h"
 
 namespace darvo::retorno::cnab240 {
 
@@ -61,7 +58,6 @@ inline constexpr Field VencimentoO{"DATA_VENCIMENTO", 92, 99, FieldKind::DateDMY
 inline constexpr Field EfetivaO{"DATA_PAGAMENTO", 100, 107, FieldKind::DateDMY};
 inline constexpr Field ValorO{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 108, 122, FieldKind::Amount};
 inline constexpr Field DocumentoO{"NUMERO_PAGAMENTO (documento)", 123, 142, FieldKind::Text};
-inline constexpr std::int64_t kBancoContaNoCodigoBarras = 356;
 
 // Segment N: tax without bar code. BANCO is the file's bank code (positions 1-3); one date is both the due date
 // and the payment date.
@@ -69,27 +65,6 @@ inline constexpr Field DocumentoN{"NUMERO_PAGAMENTO (documento)", 18, 37, FieldK
 inline constexpr Field FornecedorN{"FORNECEDOR", 58, 87, FieldKind::Text};
 inline constexpr Field DataN{"DATA_VENCIMENTO e DATA_PAGAMENTO", 88, 95, FieldKind::DateDMY};
 inline constexpr Field ValorN{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 96, 110, FieldKind::Amount};
-
-// How a segment fills the account columns and CAMPO_TOTAL.
-enum class Conta : std::uint8_t {
-    DaLinha,          // the four account columns, and the full form
-    BancoFornecedor,  // no account; BANCO/FORNECEDOR
-    CodigoBarras,     // bank 356: agency and account from the bar code and the full form; else BANCO/FORNECEDOR
-    Vazia,            // no account; the full form (BANCO/-/-)
-};
-
-// What a segment reads, by role.
-struct Segmento {
-    char letra;
-    const Field* banco;
-    const Field* fornecedor;
-    const Field* documento;   // the company's document number: the payment item
-    const Field* vencimento;  // DATA_VENCIMENTO
-    const Field* efetiva;     // the verdict's date, DATA_PAGAMENTO
-    const Field* valor;       // VALOR_DOCUMENTO and VALOR_PAGAMENTO
-    Conta conta;
-    RecordLayout registro;    // every field it reads, for explaining a line
-};
 
 inline constexpr Field kCamposA[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoA, AgenciaA, DigitoAgenciaA,
                                      ContaA, DigitoContaA, FornecedorA, DocumentoA, DataA, EfetivaA, ValorEfetivoA,
@@ -100,15 +75,68 @@ inline constexpr Field kCamposO[] = {CodigoBanco, TipoRegistro, CodigoSegmento, 
                                      VencimentoO, EfetivaO, ValorO, DocumentoO, IR1, IR2, IR3, IR4, IR5};
 inline constexpr Field kCamposN[] = {CodigoBanco, TipoRegistro, CodigoSegmento, DocumentoN, FornecedorN, DataN, ValorN,
                                      IR1, IR2, IR3, IR4, IR5};
+inline constexpr RecordLayout RegistroA{"segmento A", 240, kCamposA};
+inline constexpr RecordLayout RegistroJ{"segmento J", 240, kCamposJ};
+inline constexpr RecordLayout RegistroO{"segmento O", 240, kCamposO};
+inline constexpr RecordLayout RegistroN{"segmento N", 240, kCamposN};
 
-inline constexpr Segmento SegmentoA{'A', &BancoA, &FornecedorA, &DocumentoA, &DataA, &EfetivaA, &ValorEfetivoA,
-                                    Conta::DaLinha, {"segmento A", 240, kCamposA}};
-inline constexpr Segmento SegmentoJ{'J', &BancoJ, &FornecedorJ, &DocumentoJ, &VencimentoJ, &EfetivaJ, &ValorJ,
-                                    Conta::BancoFornecedor, {"segmento J", 240, kCamposJ}};
-inline constexpr Segmento SegmentoO{'O', &BancoO, &FornecedorO, &DocumentoO, &VencimentoO, &EfetivaO, &ValorO,
-                                    Conta::CodigoBarras, {"segmento O", 240, kCamposO}};
-inline constexpr Segmento SegmentoN{'N', &CodigoBanco, &FornecedorN, &DocumentoN, &DataN, &DataN, &ValorN,
-                                    Conta::Vazia, {"segmento N", 240, kCamposN}};
+// What every considered segment of the family fills alike: a payment item with its title's key found by the
+// digits of its document number, TIPO "D", TIPO_DOCUMENTO "00", the batch header's form of entry, the occurrence
+// codes and the file's bank code.
+constexpr Segmento detalhe(Segmento s) {
+    s.busca.consulta = ConsultaItem::PagamentoTitulo;
+    s.busca.conversao = Numero::ApenasDigitos;
+    s.tipo = "D";
+    s.ocorrencias = kOcorrencias;
+    s.codigoBanco = &CodigoBanco;
+    return s;
+}
+
+inline constexpr Segmento SegmentoA = detalhe({.codigo = "A",
+                                               .busca = {.numero = &DocumentoA},
+                                               .fornecedor = &FornecedorA,
+                                               .banco = &BancoA,
+                                               .conta = {&AgenciaA, &DigitoAgenciaA, &ContaA, &DigitoContaA},
+                                               .valorDocumento = {&ValorEfetivoA},
+                                               .valorPagamento = {&ValorEfetivoA},
+                                               .vencimento = &DataA,
+                                               .efetiva = &EfetivaA,
+                                               .registro = &RegistroA});
+
+inline constexpr Segmento SegmentoJ = detalhe({.codigo = "J",
+                                               .busca = {.numero = &DocumentoJ},
+                                               .fornecedor = &FornecedorJ,
+                                               .banco = &BancoJ,
+                                               .campoTotal = CampoTotal::BancoFornecedor,
+                                               .valorDocumento = {&ValorJ},
+                                               .valorPagamento = {&ValorJ},
+                                               .vencimento = &VencimentoJ,
+                                               .efetiva = &EfetivaJ,
+                                               .registro = &RegistroJ});
+
+inline constexpr std::int64_t kBancoContaNoCodigoBarras = 356;
+inline constexpr Segmento SegmentoO = detalhe({.codigo = "O",
+                                               .busca = {.numero = &DocumentoO},
+                                               .fornecedor = &FornecedorO,
+                                               .banco = &BancoO,
+                                               .conta = {.agencia = &AgenciaO,
+                                                         .numero = &ContaO,
+                                                         .doBanco = kBancoContaNoCodigoBarras},
+                                               .valorDocumento = {&ValorO},
+                                               .valorPagamento = {&ValorO},
+                                               .vencimento = &VencimentoO,
+                                               .efetiva = &EfetivaO,
+                                               .registro = &RegistroO});
+
+inline constexpr Segmento SegmentoN = detalhe({.codigo = "N",
+                                               .busca = {.numero = &DocumentoN},
+                                               .fornecedor = &FornecedorN,
+                                               .banco = &CodigoBanco,
+                                               .valorDocumento = {&ValorN},
+                                               .valorPagamento = {&ValorN},
+                                               .vencimento = &DataN,
+                                               .efetiva = &DataN,
+                                               .registro = &RegistroN});
 
 // Records read only for their kind, and everything a reading passes over.
 inline constexpr Field kCamposHeaderArquivo[] = {CodigoBanco, TipoRegistro};
@@ -118,64 +146,22 @@ inline constexpr RecordLayout HeaderArquivo{"header de arquivo (não examinado)"
 inline constexpr RecordLayout HeaderLote{"header de lote", 240, kCamposHeaderLote};
 inline constexpr RecordLayout NaoConsiderado{"registro não considerado", 240, kCamposNaoLido};
 
-// When a J segment is the J-52 complement and is passed over.
-enum class ComplementoJ : std::uint8_t {
-    BrancoE52,   // position 15 blank and 18-19 "52"
-    Apenas52,    // 18-19 "52", position 15 not looked at
-    Considerado, // never: every J is read
-};
-
-// How the document number becomes the lookup number and NUMERO_PAGAMENTO.
-enum class NumeroDocumento : std::uint8_t {
-    ApenasDigitos,  // its digits read as a number; NUMERO_PAGAMENTO the digits, leading zeros kept
-    ValorDigitos,   // its digits read as a number, 0 when none; NUMERO_PAGAMENTO that number
-    Direto,         // the trimmed field read as a number (any non-digit: no match); NUMERO_PAGAMENTO unchanged
-};
-
-// What one bank's reading makes different.
-struct Variante {
-    ComplementoJ complemento;
-    NumeroDocumento numero;
-    const Segmento* segmentoA;
-    bool brancosSemData;    // an effective date of eight blanks is no date (else converted like any date)
-    bool marcaAgendamento;  // AGENDAMENTO: 1 for "BD", 0 for the rest; else left as inserted
-};
-
-// The generic reading (also Banco do Brasil's).
-inline constexpr Variante Generica{ComplementoJ::BrancoE52, NumeroDocumento::ApenasDigitos, &SegmentoA,
-                                   /*brancosSemData=*/true, /*marcaAgendamento=*/true};
-
-// The segment a detail line is read as, or nullptr when the reading passes the line over (it does not count).
-const Segmento* segmentoConsiderado(const ReturnLine& linha, const Variante& variante);
-
-// The record that explains a line.
-const RecordLayout* registroDe(const ReturnLine& linha, const Variante& variante);
-
-// The payment item a segment points at: no sequencial, no match.
-struct Documento {
-    std::optional<std::int64_t> sequencial;
-    std::string numeroPagamento;
-};
-Documento documento(const ReturnLine& linha, const Segmento& segmento, const Variante& variante);
-
-// A considered segment's values, converted. Text is UTF-8 as in the line (the dataset cuts it to its widths).
-struct Detalhe {
-    std::optional<std::int64_t> banco;
-    std::string fornecedor;
-    bool temConta = false;  // the account columns are filled
-    std::string agencia, digitoAgencia, digitoConta;
-    std::optional<std::int64_t> conta;
-    bool campoTotalCompleto = true;  // CAMPO_TOTAL as the full account form, else BANCO/FORNECEDOR
-    std::optional<Date> vencimento;
-    Money valor;
-    std::array<std::string, 5> ocorrencias;
-    std::optional<std::int64_t> codigoBanco;
-    // The verdict: only a dated line has one. Only IR1 decides.
-    std::optional<Date> efetiva;
-    bool aceito = false;    // IR1 "00" or "BD"
-    bool agendado = false;  // IR1 "BD"
-};
-// A malformed amount or effective date (or a number that is not one) is a ConversionError naming the line.
-Detalhe leDetalhe(const ReturnLine& linha, const Segmento& segmento, const Variante& variante);
+// A reading of the family: these segments, this J-52 rule and this policy; records as the family has them.
+constexpr Leitura leitura(std::string_view name, std::string_view tag, std::span<const Segmento> segmentos,
+                          std::span<const RecordLayout* const> records, ComplementoJ complementoJ,
+                          const Politica& politica) {
+    return {.name = name,
+            .tag = tag,
+            .estrutura = Estrutura::Cnab240,
+            .seletor = &CodigoSegmento,
+            .segmentos = segmentos,
+            .politica = politica,
+            .complementoJ = complementoJ,
+            .formaDoLote = &FormaLancamento,
+            .header = &HeaderArquivo,
+            .outro = &NaoConsiderado,
+            .lote = &HeaderLote,
+            .records = records};
+}
 
 }  // namespace darvo::retorno::cnab240

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "returns/ReturnLayout.h"
+#include "returns/Leitura.h"
 
 namespace darvo::retorno {
 namespace {
@@ -133,7 +133,7 @@ std::string_view ReturnFile::readLine() {
     return line_;
 }
 
-std::string explainFile(const FileLayout& layout, const std::string& path) {
+std::string explainFile(const Leitura& layout, const std::string& path) {
     const std::int64_t count = ReturnFile::countLines(path);
     ReturnFile file(path);
     std::string out;

@@ -47,9 +47,9 @@ private:
     std::int64_t lineNumber_ = 0;
 };
 
-struct FileLayout;
+struct Leitura;
 
-// The whole file explained line by line by a layout's records (a line the layout passes over says so).
-std::string explainFile(const FileLayout& layout, const std::string& path);
+// The whole file explained line by line by a reading's records (a line the reading passes over says so).
+std::string explainFile(const Leitura& layout, const std::string& path);
 
 }  // namespace darvo::retorno

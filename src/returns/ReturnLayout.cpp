@@ -184,10 +184,4 @@ std::string explainText(const RecordLayout& record, const ReturnLine& line) {
     return out;
 }
 
-const FileLayout* findFileLayout(std::string_view name) {
-    for (const FileLayout* layout : fileLayouts())
-        if (layout->name == name) return layout;
-    return nullptr;
-}
-
 }  // namespace darvo::retorno

@@ -118,16 +118,4 @@ std::vector<ExplainedField> explain(const RecordLayout& record, const ReturnLine
 // A plain-text table: one field a line, "from-to  name  [raw]  value".
 std::string explainText(const RecordLayout& record, const ReturnLine& line);
 
-// A return file layout: picks the record that describes a line.
-struct FileLayout {
-    std::string_view name;  // the export's suffix: "bradesco", "cnab240", ...
-    // The record for the line at 1-based `number` of `count` lines; nullptr for a line the layout passes over.
-    const RecordLayout* (*recordFor)(const ReturnLine& line, std::int64_t count);
-    std::span<const RecordLayout* const> records;  // every record it declares
-};
-
-// Every layout the library reads, for explaining files and for checks that run over all of them.
-std::span<const FileLayout* const> fileLayouts();
-const FileLayout* findFileLayout(std::string_view name);
-
 }  // namespace darvo::retorno

@@ -1,7 +1,9 @@
 #pragma once
-// Bradesco PagFor return: records of 500 positions, one header, detail lines, one trailer.
-// Only the fields below are read; the run itself is ProcessarRetornoBradesco (frame/jobs.h).
-#include "returns/ReturnLayout.h"
+// Bradesco PagFor return: records of 500 positions, one header, detail lines, one trailer. A line points at a
+// transfer item (marker "T"), a payment item or (modality 30) a title by its tracking code; the header says whether
+// the file confirms payments or schedulings. Only the fields below are read; the run itself is
+// ProcessarRetornoBradesco (frame/jobs.h).
+#include "returns/Leitura.h"
 
 namespace darvo::retorno::bradesco {
 
@@ -46,14 +48,77 @@ inline constexpr Field kOcorrencias[] = {IR1, IR2, IR3, IR4, IR5};
 inline constexpr RecordLayout Header{"header", 500, kHeaderFields};
 inline constexpr RecordLayout Detalhe{"detalhe", 500, kDetalheFields};
 inline constexpr RecordLayout Trailer{"trailer (não lido)", 500, {}};
-
-// Line 1 is the header, the last line the trailer, every line between a detail line.
-inline const RecordLayout* recordFor(const ReturnLine& line, std::int64_t count) {
-    if (line.number() == 1) return &Header;
-    if (line.number() >= count) return &Trailer;
-    return &Detalhe;
-}
 inline constexpr const RecordLayout* kRecords[] = {&Header, &Detalhe, &Trailer};
-inline constexpr FileLayout Layout{"bradesco", recordFor, kRecords};
+
+// A payment item by the number after the marker "D".
+inline constexpr Segmento Pagamento{.codigo = "D",
+                                    .busca = {ConsultaItem::Pagamento, &NumeroComMarcador, Numero::Direto},
+                                    .tipo = "D",
+                                    .cgc = &CGC,
+                                    .fornecedor = &Fornecedor,
+                                    .banco = &Banco,
+                                    .conta = {&Agencia, &DigitoAgencia, &ContaCorrente, &DigitoContaCorrente},
+                                    .valorDocumento = {&ValorDocumento, &CentavosDocumento},
+                                    .valorPagamento = {&ValorPagamento, &CentavosPagamento},
+                                    .vencimento = &DataVencimento,
+                                    .efetiva = &DataEfetiva,
+                                    .ocorrencias = kOcorrencias,
+                                    .tipoDocumento = &TipoDocumento,
+                                    .formaPagamento = &Modalidade,
+                                    .numeroTitulo = &NumeroTitulo,
+                                    .registro = &Detalhe};
+// A transfer item by the number after the marker "T".
+inline constexpr Segmento Transferencia = [] {
+    Segmento s = Pagamento;
+    s.codigo = "T";
+    s.tipo = "T";
+    s.busca.consulta = ConsultaItem::Transferencia;
+    return s;
+}();
+// Any other marker: 120-135 is one number, listed as "X".
+inline constexpr Segmento SemMarcador = [] {
+    Segmento s = Pagamento;
+    s.codigo = "";
+    s.tipo = "X";
+    s.busca.numero = &NumeroSemMarcador;
+    return s;
+}();
+inline constexpr Segmento kSegmentos[] = {Pagamento, Transferencia, SemMarcador};
+
+// Modality 30: a line that is not a transfer finds its title by the tracking code.
+inline std::optional<Busca> buscaRastreamento(const Contexto&, const ReturnLine& linha, const Segmento& segmento) {
+    if (segmento.busca.consulta == ConsultaItem::Transferencia || !linha.is(Modalidade, "30")) return std::nullopt;
+    return Busca{ConsultaItem::Rastreamento, segmento.busca.numero, Numero::Texto};
+}
+// Modality 30 numbers the line by the modality's payment item, a transfer line (key 0) too.
+inline void numeroDaModalidade(const Contexto&, const ReturnLine& linha, const Segmento&, LinhaRetorno& row) {
+    row.numeroDaModalidade = linha.is(Modalidade, "30");
+}
+
+// "BW" pays; "HF" pays in any file and has a scheduling line judged as a payment; "BD" and "HA" confirm a
+// scheduling. A scheduling confirmation in which every dated line was accepted leaves nothing to process.
+inline constexpr std::string_view kPago[] = {"BW", "HF"};
+inline constexpr std::string_view kAgendado[] = {"BD", "HA"};
+inline constexpr std::string_view kPagoSempre[] = {"HF"};
+inline constexpr Politica Confirmacao{.remessa = &Sentido,
+                                      .codigoRemessa = "0",
+                                      .cabecalho = Cabecalho::DoHeader,
+                                      .tipoRetorno = &TipoRetorno,
+                                      .legendaTipo1 = kConfirmacaoAgendamento,
+                                      .sucesso = {kPago},
+                                      .sucessoAgendamento = {kAgendado},
+                                      .pagamentoSempre = {kPagoSempre},
+                                      .botao = Botao::TipoOuRejeicao};
+
+inline constexpr Leitura Layout{.name = "bradesco",
+                                .tag = "/*PRG# 7327*/",
+                                .estrutura = Estrutura::Plana,
+                                .seletor = &Marcador,
+                                .segmentos = kSegmentos,
+                                .politica = Confirmacao,
+                                .header = &Header,
+                                .outro = &Trailer,
+                                .records = kRecords,
+                                .regras = {buscaRastreamento, numeroDaModalidade}};
 
 }  // namespace darvo::retorno::bradesco

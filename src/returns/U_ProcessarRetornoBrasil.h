@@ -5,11 +5,10 @@
 
 namespace darvo::retorno::brasil {
 
-inline constexpr const cnab240::Variante& Leitura = cnab240::Generica;
-
-inline const RecordLayout* recordFor(const ReturnLine& line, std::int64_t) {
-    return cnab240::registroDe(line, Leitura);
-}
-inline constexpr FileLayout Layout{"brasil", recordFor, cnab240::kRegistros};
+inline constexpr Leitura Layout = [] {
+    auto l = cnab240::Layout;
+    l.name = "brasil";
+    return l;
+}();
 
 }  // namespace darvo::retorno::brasil

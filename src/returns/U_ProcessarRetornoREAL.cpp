@@ -2,12 +2,9 @@
 
 #include "frame/jobs.h"
 #include "returns/Retorno.h"
-#include "returns/RetornoCNAB240.h"
 
 namespace darvo::fin {
 
-void ProcessarRetornoREAL(host::TF_Processar_Retorno& form) {
-    retorno::cnab240::ProcessaRetornoCNAB240(form, retorno::real::Leitura, retorno::kPRG7967);
-}
+void ProcessarRetornoREAL(host::TF_Processar_Retorno& form) { retorno::ProcessaRetorno(form, retorno::real::Layout); }
 
 }  // namespace darvo::fin

@@ -166,7 +166,7 @@ TEST(ReturnLineTest, ExplainShowsEveryFieldWithItsValueOrFailure) {
 }
 
 TEST(ReturnLayoutTest, EveryDeclaredFieldLiesInsideItsRecord) {
-    for (const FileLayout* layout : fileLayouts()) {
+    for (const Leitura* layout : fileLayouts()) {
         for (const RecordLayout* record : layout->records) {
             int last = 0;
             for (const Field& f : record->fields) {
