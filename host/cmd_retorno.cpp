@@ -61,12 +61,15 @@ int cmdRetorno(const Options& options) {
             std::fprintf(stderr, "Tipo_Retorno: %d\nLabel8: %s\nb_processa: %s\n", form.Tipo_Retorno,
                          form.Label8.Caption.c_str(), estadoBotao(form));
             break;
-        case OutputFormat::Json:
-            std::printf("{\"Tipo_Retorno\": %d, \"Label8\": %s, \"b_processa\": %s,\n\"Q_Retorno\": ", form.Tipo_Retorno,
-                        jsonString(form.Label8.Caption).c_str(), form.b_processa.Enabled ? "true" : "false");
-            printDataset(form.Q_Retorno, format);
-            std::printf("}\n");
+        case OutputFormat::Json: {
+            nlohmann::ordered_json saida;
+            saida["Tipo_Retorno"] = form.Tipo_Retorno;
+            saida["Label8"] = form.Label8.Caption;
+            saida["b_processa"] = form.b_processa.Enabled;
+            saida["Q_Retorno"] = datasetJson(form.Q_Retorno);
+            std::printf("%s\n", saida.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
             break;
+        }
     }
     return status;
 }

@@ -28,22 +28,31 @@ std::string displayValue(const db::Field& field) {
     }
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
+nlohmann::ordered_json jsonValue(const db::Field& field) {
+    if (field.isNull()) return nullptr;
+    switch (field.dataType()) {
+        case db::FieldType::DateTime: {
+            DateTime at = field.asDateTime();
+            return at == startOfDay(dateOf(at)) ? formatDate("yyyy-mm-dd", dateOf(at))
+                                                : formatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", at);
         }
+        case db::FieldType::Money: return field.asMoney().toString();  // exact, two decimals
+        case db::FieldType::Integer: return field.asInteger();
+        case db::FieldType::Float: return field.asFloat();
+        default: return field.asString();
     }
-    return out + "\"";
+}
+
+nlohmann::ordered_json datasetJson(db::Query& dataset) {
+    auto rows = nlohmann::ordered_json::array();
+    if (!dataset.active()) return rows;
+    const std::vector<std::string> names = dataset.fieldNames();
+    for (dataset.first(); !dataset.eof(); dataset.next()) {
+        nlohmann::ordered_json row = nlohmann::ordered_json::object();
+        for (std::size_t i = 0; i < dataset.fieldCount(); ++i) row[names[i]] = jsonValue(dataset.field(i));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::string csvCell(const std::string& text) {
@@ -71,23 +80,16 @@ std::string padded(const std::string& text, std::size_t width, bool right) {
 }  // namespace
 
 void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out) {
+    if (format == OutputFormat::Json) {
+        std::fprintf(out, "%s\n", datasetJson(dataset).dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        return;
+    }
     std::vector<std::string> names = dataset.fieldNames();
     std::vector<std::vector<std::string>> rows;
     if (dataset.active()) {
         for (dataset.first(); !dataset.eof(); dataset.next()) {
             std::vector<std::string> row;
             for (std::size_t i = 0; i < dataset.fieldCount(); ++i) row.push_back(displayValue(dataset.field(i)));
-            if (format == OutputFormat::Json) {
-                std::string object = "{";
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    const db::Field& f = dataset.field(i);
-                    std::string value = f.isNull()              ? "null"
-                                        : numeric(f.dataType()) ? row[i]
-                                                                : jsonString(row[i]);
-                    object += (i ? ", " : "") + jsonString(names[i]) + ": " + value;
-                }
-                row = {object + "}"};
-            }
             rows.push_back(std::move(row));
         }
     }
@@ -103,12 +105,7 @@ void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out) {
             }
             break;
         }
-        case OutputFormat::Json: {
-            std::fprintf(out, "[");
-            for (std::size_t r = 0; r < rows.size(); ++r) std::fprintf(out, "%s\n  %s", r ? "," : "", rows[r][0].c_str());
-            std::fprintf(out, "%s]\n", rows.empty() ? "" : "\n");
-            break;
-        }
+        case OutputFormat::Json: break;  // above
         case OutputFormat::Table: {
             std::vector<std::size_t> widths(names.size());
             for (std::size_t i = 0; i < names.size(); ++i) widths[i] = utf8::length(names[i]);

@@ -1,8 +1,10 @@
 #pragma once
-// Prints a dataset's rows on the command line: an aligned table, CSV with a header row of the column names, or
-// JSON (an array of objects). Every command that lists rows uses it.
+// Prints a dataset's rows on the command line: an aligned table, CSV as RFC 4180 has it (a header row of the
+// column names, CR LF, cells quoted where they must be), or JSON (an array of objects). Every command that lists rows uses it.
 #include <cstdio>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace darvo::db {
 class Field;
@@ -23,8 +25,8 @@ std::string displayValue(const db::Field& field);
 // Every row from the first one; leaves the dataset after its last row.
 void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out = stdout);
 
-// JSON text of a string, quotes included.
-std::string jsonString(const std::string& text);
+// JSON: one object a row, Null as null, dates as ISO 8601, amounts as exact decimal strings with two decimals.
+nlohmann::ordered_json datasetJson(db::Query& dataset);
 // A CSV cell, quoted when it holds a comma, a quote or a line break.
 std::string csvCell(const std::string& text);
 

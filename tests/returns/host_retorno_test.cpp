@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "bradesco_lines.h"
 
 namespace {
@@ -79,12 +81,16 @@ TEST_F(HostRetornoTest, JsonAndTableCarryTheKindTheCaptionAndTheButton) {
     auto path = file(darvo::testing::bradesco::file('1', {{.numero = "D230101", .codigos = {"BD"}}}));
     auto json = host("retorno --db " + db_ + " --banco bradesco --arquivo " + path + " --formato json", dir_);
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.out.rfind("{\"Tipo_Retorno\": 1, \"Label8\": \"Confirmação de Agendamento\", \"b_processa\": false,", 0),
-              0u)
-        << json.out;
-    EXPECT_NE(json.out.find("\"NUMERO_PAGAMENTO\": \"230101\""), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"VALOR_PAGAMENTO\": 1007.00"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"CODIGO_BANCO\": null"), std::string::npos) << json.out;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["Tipo_Retorno"], 1);
+    EXPECT_EQ(parsed["Label8"], "Confirmação de Agendamento");
+    EXPECT_EQ(parsed["b_processa"], false);
+    ASSERT_EQ(parsed["Q_Retorno"].size(), 1u) << json.out;
+    const auto& row = parsed["Q_Retorno"][0];
+    EXPECT_EQ(row["NUMERO_PAGAMENTO"], "230101");
+    EXPECT_EQ(row["VALOR_PAGAMENTO"], "1007.00");  // exact, two decimals
+    EXPECT_EQ(row["DATA_PAGAMENTO"], "2025-03-14");
+    EXPECT_TRUE(row["CODIGO_BANCO"].is_null());
 
     auto table = host("retorno --db " + db_ + " --banco bradesco --arquivo " + path, dir_);
     ASSERT_EQ(table.status, 0) << table.err;
