@@ -1,16 +1,23 @@
 // Remittance speed: Bradesco PagFor and CNAB 240 batches of 10,000 and 100,000 items on the embedded demo
 // database, sent through the exported entry points (checks, file, file check, completion). Prints items per second
-// and the peak memory after each; each layout ends with "remessa <layout>: N items/s, M MB peak" for its larger
-// batch, Bradesco last. The batch is streamed, so the peak should not grow with the batch beyond a few megabytes.
-// Each batch is sent five times (marked open again in between) and the best time counts: the machines this runs
-// on change speed from one second to the next.
+// and the peak memory after each; each layout ends with "remessa <layout>: N items/s, M MB peak, R× the engine's
+// own passes" for its larger batch, Bradesco last. R is the run's time over the time the bare engine takes to run
+// the items statement as the pipeline does (the check pass and the writing passes, every column of every row
+// read through the SQLite C API, nothing written): what the library adds to the floor.
+// The batch is streamed, so the peak should not grow with the batch beyond a few megabytes. Each batch is sent
+// five times (marked open again in between) and the best time counts, the engine's passes alike: the machines
+// this runs on change speed from one second to the next.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench_support.h"
 #include "darvo/exports.h"
@@ -19,6 +26,10 @@
 #include "erp/forms/remessa_forms.h"
 #include "frame/library.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlite/connection.h"
+#include "platform/db/sqlite/translator.h"
+#include "platform/db/string_list.h"
 #include "platform/errors.h"
 #include "platform/process_memory.h"
 #include "platform/ui/application.h"
@@ -29,6 +40,94 @@ using bench::exec;
 using bench::megabytes;
 
 namespace {
+
+using Params = std::vector<std::pair<std::string, Variant>>;
+
+std::size_t sink = 0;  // what the passes read, so that no read is left out
+
+// One pass of the engine over a statement as the library writes it (translated as the database layer translates
+// it): prepared, bound by name, every row stepped and every column read. Returns the rows.
+std::int64_t passe(sqlite3* h, const std::string& oracleSql, const Params& params) {
+    const db::sqlite::Plan plan = db::sqlite::translate(oracleSql);
+    const db::sqlite::Statement& st = plan.statements.at(0);
+    std::vector<Variant> valores;
+    for (const std::string& nome : plan.params) {
+        Variant v;
+        for (const auto& [n, valor] : params)
+            if (n.size() == nome.size() && std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                }))
+                v = valor;
+        valores.push_back(v);
+    }
+    std::vector<const Variant*> ponteiros;
+    for (const Variant& v : valores) ponteiros.push_back(&v);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(h, st.sql.c_str(), -1, &s, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(h));
+    db::sqlite::bindAll(h, s, ponteiros);
+    std::int64_t linhas = 0;
+    std::size_t soma = 0;
+    const int colunas = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ++linhas;
+        for (int i = 0; i < colunas; ++i) {
+            switch (sqlite3_column_type(s, i)) {
+            case SQLITE_INTEGER: soma += static_cast<std::size_t>(sqlite3_column_int64(s, i)); break;
+            case SQLITE_FLOAT: soma += static_cast<std::size_t>(sqlite3_column_double(s, i)); break;
+            case SQLITE_TEXT: soma += static_cast<std::size_t>(sqlite3_column_bytes(s, i)) + *sqlite3_column_text(s, i); break;
+            default: break;
+            }
+        }
+    }
+    sqlite3_finalize(s);
+    sink += soma;
+    return linhas;
+}
+
+std::string texto(std::initializer_list<std::string> linhas) {
+    db::StringList sql;
+    for (const std::string& l : linhas) {
+        if (sql.count() == 0) sql.setText(l);
+        else sql.add(l);
+    }
+    return sql.text();
+}
+
+// The engine's passes of a run: the items statement for the check pass, then the writing passes: the same
+// statement again (flat layouts), or each lot's statement (CNAB 240).
+double passesDoMotor(db::Database& database, std::int64_t sequencial, const std::string& data, bool lotes) {
+    sqlite3* h = database.handle();
+    const Params base = {{"sequencial_pagamento", Variant(static_cast<long long>(sequencial))},
+                         {"data_pagamento", Variant(*parseIsoDateTime(data))}};
+    // The lots are read beforehand: the engine's part of reading Q_Lote is not what is compared.
+    std::vector<std::pair<std::string, std::string>> listaLotes;
+    if (lotes) {
+        db::Query q(database);
+        q.sql().setText(host::sqlLote());
+        q.paramByName("sequencial_pagamento").asInteger(sequencial);
+        q.open();
+        for (; !q.eof(); q.next())
+            listaLotes.emplace_back(q.fieldByName("modalidade_pagamento").asString(), q.fieldByName("finalidade_doc").asString());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t linhas = passe(h, texto({host::sqlArquivo()}), base);
+    if (!lotes) {
+        linhas += passe(h, texto({host::sqlArquivo()}), base);
+    } else {
+        for (const auto& [modalidade, finalidade] : listaLotes) {
+            Params p = base;
+            p.emplace_back("modalidade_pagamento", Variant(modalidade));
+            p.emplace_back("finalidade_doc", Variant(finalidade));
+            linhas += passe(h, texto({host::sqlArquivo(), "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ",
+                                      finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
+                                                         : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "}),
+                            p);
+        }
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (linhas == 0) throw Error("the engine's passes read no rows");
+    return took;
+}
 
 struct Lote {
     std::int64_t sequencial;
@@ -90,12 +189,13 @@ int main() {
         struct Caso {
             const char* leiaute;
             Entry entry;
+            bool porLote;  // CNAB 240: the items statement once per lot
             Lote lotes[2];
         };
         const Caso casos[] = {
-            {"cnab240", &ex_gera_pagamento_eletronico_cnab240,
+            {"cnab240", &ex_gera_pagamento_eletronico_cnab240, true,
              {{9401, 10000, "2025-04-03", 4001, 400101}, {9402, 100000, "2025-04-04", 4001, 400101}}},
-            {"bradesco", &ex_gera_pagamento_eletronico_bradesco,
+            {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };
         constexpr int kRuns = 5;
@@ -115,7 +215,7 @@ int main() {
         ui::ScopedDialogs scope(dialogs);
 
         for (const Caso& caso : casos) {
-            double itensPorSegundo = 0;
+            double itensPorSegundo = 0, razao = 0;
             std::int64_t pico = 0;
             for (const Lote& lote : caso.lotes) {
                 double seconds = 0;
@@ -146,11 +246,18 @@ int main() {
                         std::filesystem::remove(arquivo.path());
                 }
                 pico = platform::peakResidentBytes();
+                double motor = 0;
+                for (int run = 0; run < kRuns; ++run) {
+                    const double took = passesDoMotor(database, lote.sequencial, lote.data, caso.porLote);
+                    if (run == 0 || took < motor) motor = took;
+                }
                 itensPorSegundo = lote.itens / seconds;
-                std::printf("%d items: %.3f s (best of %d), %.0f items/s, %.1f MB peak\n", lote.itens, seconds, kRuns,
-                            itensPorSegundo, megabytes(pico));
+                razao = seconds / motor;
+                std::printf("%d items: %.3f s (best of %d), %.0f items/s, %.1f MB peak; engine's passes %.3f s, %.2f×\n",
+                            lote.itens, seconds, kRuns, itensPorSegundo, megabytes(pico), motor, razao);
             }
-            std::printf("remessa %s: %.0f items/s, %.0f MB peak\n", caso.leiaute, itensPorSegundo, megabytes(pico));
+            std::printf("remessa %s: %.0f items/s, %.0f MB peak, %.2f× the engine's own passes\n", caso.leiaute,
+                        itensPorSegundo, megabytes(pico), razao);
         }
 
         LibExit();

@@ -20,7 +20,7 @@ bool EhNumeroDecimal(std::string_view texto) {
     for (; i < t.size(); ++i) {
         if (t[i] >= '0' && t[i] <= '9') {
             digitos = true;
-        } else if ((t[i] == ',' || t[i] == '.') && !separador) {
+        } else if (t[i] == ',' && !separador) {  // the decimal separator is the comma; "1.234" is no number
             separador = true;
         } else {
             break;

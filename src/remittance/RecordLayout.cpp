@@ -120,6 +120,20 @@ std::string CompletaEspacos(std::string_view texto, int tamanho) {
 
 namespace detail {
 
+std::function<std::size_t(std::string_view)> ruleOfLine(std::vector<std::pair<int, int>> keyPositions,
+                                                        BlockRule choose) {
+    return [keyPositions = std::move(keyPositions), choose](std::string_view line) -> std::size_t {
+        std::array<std::string, BlockKeys::kMax> text;
+        BlockKeys keys;
+        for (std::size_t i = 0; i < keyPositions.size() && i < BlockKeys::kMax; ++i) {
+            const auto [from, to] = keyPositions[i];
+            text[i] = utf8::substr(line, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+            keys.add(text[i]);
+        }
+        return choose(keys);
+    };
+}
+
 // The N and X fills, appended in place (the same rule as CompletaZeros and CompletaEspacos).
 void appendFilled(std::string& line, std::string_view text, int width, Picture picture) {
     const std::size_t len = charCount(text);
@@ -177,6 +191,22 @@ std::vector<std::string> checkCoverage(const RecordShape& record) {
     std::vector<std::string> faults;
     checkRange(record, "", faults);
     return faults;
+}
+
+const RecordShape* recordByConstants(const std::vector<RecordShape>& records, std::string_view line, int upTo) {
+    for (const RecordShape& r : records) {
+        bool matches = true;
+        for (const FieldShape& f : r.fields) {
+            if (f.constant.empty() || f.to > upTo) continue;
+            if (utf8::substr(line, static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width())) !=
+                f.constant) {
+                matches = false;
+                break;
+            }
+        }
+        if (matches) return &r;
+    }
+    return nullptr;
 }
 
 std::vector<ExplainedField> explain(std::string_view line, const RecordShape& record) {

@@ -6,8 +6,11 @@
 //  - explain() splits a written line field by field (name, positions, picture, text), for dumps and debugging;
 //  - checkCoverage() proves that the fields cover the record's width exactly once.
 // A field whose layout depends on the item (an account block, a modality's complementary information) is a
-// block: several variants over the same positions and a rule that picks one.
+// block: several variants over the same positions and one rule that picks a variant from the written text of
+// other fields of the record (its keys). The writer gives the rule the keys as it formats them, explain() as it
+// reads them from the line: the same rule for both.
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -80,12 +83,31 @@ std::string CompletaEspacos(std::string_view texto, int tamanho);
 
 struct RecordShape;
 
+// The written text of a block's keys, in the order the block names them.
+class BlockKeys {
+public:
+    static constexpr std::size_t kMax = 4;
+    std::string_view operator[](std::size_t i) const { return i < size_ ? text_[i] : std::string_view(); }
+    std::size_t size() const { return size_; }
+    void add(std::string_view text) {
+        if (size_ < kMax) text_[size_++] = text;
+    }
+
+private:
+    std::array<std::string_view, kMax> text_{};
+    std::size_t size_ = 0;
+};
+// A block's rule: the keys to the index of a variant (an index past the variants: none, nothing is written).
+using BlockRule = std::size_t (*)(const BlockKeys& keys);
+
 struct FieldShape {
     std::string name;
     int from = 0;
     int to = 0;
     Picture picture = Picture::X;
     std::vector<TextOp> ops;
+    // A constant field's text (blanks included), as written; empty for a field with a value.
+    std::string constant;
     // A block: the variants that may fill these positions, and the rule that tells from a written line which one
     // did (none: the block is explained as one field).
     std::vector<RecordShape> variants;
@@ -113,6 +135,10 @@ struct ExplainedField {
     std::string picture;  // "N", "X", "amount", "blanks", with its operations ("X first 40 upper folded")
     std::string text;     // the characters at the declared positions (shorter when the line is)
 };
+
+// The first record whose constant fields within positions 1..upTo all read as declared in the line, or nullptr:
+// how a family of layouts tells its records apart (a record type at 1, or at 8 with a segment at 14).
+const RecordShape* recordByConstants(const std::vector<RecordShape>& records, std::string_view line, int upTo);
 
 // Splits a line (UTF-8, one character per position) by the declared positions; a block is replaced by the
 // fields of the variant its rule picks. Also the reader of a line's fields.
@@ -149,12 +175,13 @@ struct Field {
           ValueOf<Ctx> value_)
         : name(std::move(name_)), from(from_), to(to_), picture(picture_), ops(ops_), value(std::move(value_)) {}
     // A constant ("0", "20", "00298").
-    Field(int from_, int to_, std::string name_, Picture picture_, const char* constant)
+    Field(int from_, int to_, std::string name_, Picture picture_, const char* constant_)
         : name(std::move(name_)), from(from_), to(to_), picture(picture_),
-          value([text = std::string(constant)](const Ctx&) { return FieldValue(text); }) {}
+          value([text = std::string(constant_)](const Ctx&) { return FieldValue(text); }), constant(constant_),
+          isConstant(true) {}
     // Blanks.
     Field(int from_, int to_, Picture blanks)
-        : name("brancos"), from(from_), to(to_), picture(blanks) {}
+        : name("brancos"), from(from_), to(to_), picture(blanks), isConstant(true) {}
     // A block over positions from..to.
     Field(int from_, int to_, std::string name_, const Block<Ctx>& block_)
         : name(std::move(name_)), from(from_), to(to_), block(&block_) {}
@@ -165,7 +192,25 @@ struct Field {
     Picture picture = Picture::X;
     std::vector<TextOp> ops;
     ValueOf<Ctx> value;
+    std::string constant;
+    bool isConstant = false;
     const Block<Ctx>* block = nullptr;
+
+    // The field's text as written.
+    void append(const Ctx& ctx, std::string& line) const {
+        if (picture == Picture::Blanks)
+            line.append(static_cast<std::size_t>(to - from + 1), ' ');
+        else
+            detail::appendField(line, name, to - from + 1, picture, ops, value ? value(ctx) : FieldValue());
+    }
+    // The constant's text as the writer fills it (empty for a field with a value).
+    std::string constantText() const {
+        if (!isConstant) return {};
+        if (picture == Picture::Blanks) return std::string(static_cast<std::size_t>(to - from + 1), ' ');
+        std::string out;
+        detail::appendFilled(out, constant, to - from + 1, picture);
+        return out;
+    }
 };
 
 template <class Ctx>
@@ -180,14 +225,24 @@ struct Record {
     // Appends the record's text (without line end) to `line`.
     void append(const Ctx& ctx, std::string& line) const {
         for (const Field<Ctx>& f : fields) {
-            if (f.block) {
-                f.block->variants.at(f.block->choose(ctx)).append(ctx, line);
-            } else if (f.picture == Picture::Blanks) {
-                line.append(static_cast<std::size_t>(f.to - f.from + 1), ' ');
-            } else {
-                detail::appendField(line, f.name, f.to - f.from + 1, f.picture, f.ops,
-                                    f.value ? f.value(ctx) : FieldValue());
+            if (!f.block) {
+                f.append(ctx, line);
+                continue;
             }
+            // The keys' text, formatted as they are written (a few characters: no allocation).
+            std::string text;
+            std::array<std::size_t, BlockKeys::kMax + 1> ends{};
+            std::size_t n = 0;
+            for (int key : f.block->keys) {
+                if (n == BlockKeys::kMax) break;
+                if (const Field<Ctx>* k = fieldAt(key)) k->append(ctx, text);
+                ends[++n] = text.size();
+            }
+            BlockKeys keys;
+            for (std::size_t i = 0; i < n; ++i)
+                keys.add(std::string_view(text).substr(ends[i], ends[i + 1] - ends[i]));
+            const std::size_t v = f.block->choose(keys);
+            if (v < f.block->variants.size()) f.block->variants[v].append(ctx, line);
         }
     }
     std::string write(const Ctx& ctx) const {
@@ -196,6 +251,12 @@ struct Record {
         append(ctx, line);
         return line;
     }
+    // The field that starts at a position, or nullptr.
+    const Field<Ctx>* fieldAt(int position) const {
+        for (const Field<Ctx>& f : fields)
+            if (f.from == position) return &f;
+        return nullptr;
+    }
 
     RecordShape shape() const;
 };
@@ -203,18 +264,30 @@ struct Record {
 template <class Ctx>
 struct Block {
     std::vector<Record<Ctx>> variants;
-    std::function<std::size_t(const Ctx&)> choose;                 // index into variants
-    std::function<std::size_t(std::string_view line)> chooseForLine;  // the same choice, read from a written line
+    // The first positions of the fields of the enclosing record whose written text picks the variant.
+    std::vector<int> keys;
+    BlockRule choose = nullptr;
 };
+
+namespace detail {
+// A block's rule read from a written line: the keys cut at their fields' positions.
+std::function<std::size_t(std::string_view)> ruleOfLine(std::vector<std::pair<int, int>> keyPositions,
+                                                        BlockRule choose);
+}  // namespace detail
 
 template <class Ctx>
 RecordShape Record<Ctx>::shape() const {
     RecordShape s{name, from, to, {}};
     for (const Field<Ctx>& f : fields) {
-        FieldShape fs{f.name, f.from, f.to, f.picture, f.ops, {}, {}};
+        FieldShape fs{f.name, f.from, f.to, f.picture, f.ops, f.constantText(), {}, {}};
         if (f.block) {
             for (const Record<Ctx>& v : f.block->variants) fs.variants.push_back(v.shape());
-            fs.variantOfLine = f.block->chooseForLine;
+            std::vector<std::pair<int, int>> positions;
+            for (int key : f.block->keys) {
+                const Field<Ctx>* k = fieldAt(key);
+                positions.emplace_back(key, k ? k->to : key - 1);
+            }
+            fs.variantOfLine = detail::ruleOfLine(std::move(positions), f.block->choose);
         }
         s.fields.push_back(std::move(fs));
     }

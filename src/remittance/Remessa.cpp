@@ -186,9 +186,19 @@ struct Remessa::ConsultasComuns {
         fornecedor.sql().add("select " + tag + " tipo_pessoa from darvo_mat.fornecedor");
         fornecedor.sql().add(" where codigo_fornecedor = :codigo_fornecedor");
     }
+    // The item's columns these checks read, looked up once the items are open.
+    void localiza(db::Query& itens) {
+        tipo = &itens.fieldByName("tipo");
+        titulo = &itens.fieldByName("sequencial_titulo_pagar");
+        codigoFornecedor = &itens.fieldByName("codigo_fornecedor");
+        documento = &itens.fieldByName("cgc_fornecedor");
+    }
     db::Query baixado;
     db::Query fornecedor;
-    Colunas<4> item{{"tipo", "sequencial_titulo_pagar", "codigo_fornecedor", "cgc_fornecedor"}};
+    const db::Field* tipo = nullptr;
+    const db::Field* titulo = nullptr;
+    const db::Field* codigoFornecedor = nullptr;
+    const db::Field* documento = nullptr;
 };
 
 void Remessa::verificaItens() {
@@ -196,10 +206,10 @@ void Remessa::verificaItens() {
     ConsultasComuns consultas(leiaute_.tag());
     db::Query& a = itens();
     a.first();
-    consultas.item.localiza(a);
+    consultas.localiza(a);
     leiaute_.preparaVerificacao(*this);
     for (; !a.eof(); a.next()) {
-        if (TiraEspacos(consultas.item[0].asString()) == "D") verificaComuns(consultas);
+        if (TiraEspacos(consultas.tipo->asString()) == "D") verificaComuns(consultas);
         leiaute_.verificaItem(*this);
     }
 }
@@ -207,7 +217,7 @@ void Remessa::verificaItens() {
 void Remessa::verificaComuns(ConsultasComuns& consultas) {
     db::Query& q = consultas.baixado;
     q.close();
-    q.paramByName("sequencial").asInteger(consultas.item[1].asInteger());
+    q.paramByName("sequencial").asInteger(consultas.titulo->asInteger());
     q.open();
     if (!q.eof())
         GravaLogRemessa("Título já está liquidado!", q.fieldByName("codigo_fornecedor").asInteger(),
@@ -217,11 +227,11 @@ void Remessa::verificaComuns(ConsultasComuns& consultas) {
     std::string tipoPessoa;
     db::Query& f = consultas.fornecedor;
     f.close();
-    f.paramByName("codigo_fornecedor").asInteger(consultas.item[2].asInteger());
+    f.paramByName("codigo_fornecedor").asInteger(consultas.codigoFornecedor->asInteger());
     f.open();
     if (!f.eof()) tipoPessoa = f.fieldByName("tipo_pessoa").asString();
     f.close();
-    const std::string documento = consultas.item[3].asString();
+    const std::string documento = consultas.documento->asString();
     if (tipoPessoa != "F") {
         confirmation_.CheckCGC1.setNumero(documento);
         if (!confirmation_.CheckCGC1.Valid()) logItem("CNPJ " + documento + " está inválido!");

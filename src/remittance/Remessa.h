@@ -3,7 +3,6 @@
 // the error log, the log listing, directory, remittance number and file name, the existing-file loop, writing,
 // the check of the written file (ValidaArquivoRemessa) and the completion updates. A bank module supplies a
 // LeiauteRemessa (its checks, its records, its tag and where its run departs from the common one).
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -143,30 +142,6 @@ private:
     std::string nomePuro_;
     bool validarCnpjCpf_ = false;
 };
-
-// The columns a layout reads from a dataset, looked up by name once the dataset is open (an absent column
-// is an error that names it) and then read row after row. `I` is the layout's enumeration of them.
-template <std::size_t N>
-class Colunas {
-public:
-    explicit constexpr Colunas(const std::array<const char*, N>& nomes) : nomes_(nomes) {}
-    void localiza(db::Query& q) {
-        for (std::size_t i = 0; i < N; ++i) campos_[i] = &q.fieldByName(nomes_[i]);
-    }
-    const db::Field& operator[](std::size_t i) const { return *campos_[i]; }
-    // The value as text without surrounding blanks, and whether nothing is left of it: "blank" in the checks.
-    std::string aparado(std::size_t i) const;
-    bool vazio(std::size_t i) const { return aparado(i).empty(); }
-
-private:
-    std::array<const char*, N> nomes_;
-    std::array<const db::Field*, N> campos_{};
-};
-
-template <std::size_t N>
-std::string Colunas<N>::aparado(std::size_t i) const {
-    return TiraEspacos(campos_[i]->asString());
-}
 
 // Whether a code is one of a list ("01", "05", ...).
 bool UmaDe(std::string_view valor, std::initializer_list<const char*> lista);

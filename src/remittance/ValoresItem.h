@@ -1,7 +1,8 @@
 #pragma once
 // The working amounts of a payment item (surcharge, interest, rebate, discount, additions, deductions and the
-// document value), derived the same way by the layouts that share the PagFor rule; a layout states its
-// difference through the options.
+// document value), by the two rules the layouts use: the PagFor rule and the CNAB 240 rule. Every derived amount
+// is exact: a percentage is computed without an intermediate rounding and rounded once, to the cents every amount
+// field is written in.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,16 +12,17 @@
 
 namespace darvo::fin {
 
-// The item's columns the rule reads.
+// The item's columns the rules read.
 struct EntradaValoresItem {
     bool titulo = false;  // tipo "D"; a transfer keeps every part at 0
     std::string modalidade;  // trimmed
     Money valorBruto;        // VALOR_BRUTO, the paid value
     Money valorDocumento;    // valor_documento
     Money despesas;          // DESPESAS
-    std::int64_t diasAtraso = 0;  // DIAS_ATRASO
+    Money taxaBoleto;        // TAXA_BOLETO (CNAB 240 rule)
+    std::int64_t diasAtraso = 0;  // DIAS_ATRASO (PagFor rule)
     Money multa;             // MULTA
-    Money moraDiaria;        // MORA_DIARIA
+    Money moraDiaria;        // MORA_DIARIA (PagFor rule)
     Money valorMora;         // VALOR_MORA
     Money abatimento;        // ABATIMENTO
     Money desconto;          // DESCONTO
@@ -30,24 +32,29 @@ struct EntradaValoresItem {
     std::optional<DateTime> dataVencimentoOriginal;  // DATA_VENCIMENTO_ORIGINAL
 };
 
-struct OpcoesValoresItem {
-    // Without a rebate, the daily discount counts only while today is before the original due date (Itaú).
-    bool descontoDiarioSoAntesDoVencimento = false;
-};
-
 struct ValoresItem {
     Money valorPago;       // paid value
-    Money acrescimo;       // surcharge
-    Money juros;           // interest
-    Money abatimento;      // rebate
-    Money desconto;        // discount
-    Money acrescimos;      // additions = surcharge + interest
-    Money deducoes;        // deductions = rebate + discount
+    Money acrescimo;       // surcharge (PagFor rule)
+    Money juros;           // interest (PagFor rule)
+    Money abatimento;      // rebate (PagFor rule)
+    Money desconto;        // discount (PagFor rule)
+    Money acrescimos;      // additions
+    Money deducoes;        // deductions
     Money valorDocumento;  // paid value - additions + deductions
 };
 
-// dataPagamento: the batch's payment date, the reference of the discount dates; hoje: the workstation's date.
-ValoresItem CalculaValoresItem(const EntradaValoresItem& item, DateTime dataPagamento, Date hoje,
-                               const OpcoesValoresItem& opcoes = {});
+// The PagFor rule. dataPagamento: the batch's payment date, the reference of the discount dates; hoje: the
+// workstation's date.
+ValoresItem CalculaValoresItem(const EntradaValoresItem& item, DateTime dataPagamento, Date hoje);
+// The CNAB 240 rule: additions MULTA + VALOR_MORA + TAXA_BOLETO + DESPESAS; deductions ABATIMENTO + the discount
+// (until DATA_DESCONTO1) + the daily discount.
+ValoresItem CalculaValoresCNAB240(const EntradaValoresItem& item, DateTime dataPagamento, Date hoje);
+
+// `percentual` % of `valor`, exact, rounded once to cents (half away from zero): 1.234,33 at 1,5 % is 18,51.
+Money PercentualDe(Money valor, Money percentual);
+
+// The daily discount up to the original due date: DESCONTO_DIARIO for each day from today to that date, counted
+// only while that date is on or after the payment date and today is before it (never negative).
+Money DescontoDiario(const EntradaValoresItem& item, DateTime dataPagamento, Date hoje);
 
 }  // namespace darvo::fin

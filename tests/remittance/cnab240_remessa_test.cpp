@@ -338,6 +338,8 @@ TEST(CNAB240, DueDateFactorRestartsAtOneThousand) {
 TEST(CNAB240, BankVariantsReplaceWholeFields) {
     using namespace fin::cnab240;
     using namespace fin::pictures;
+    using fin::F;
+    using fin::R;
     const R& generico = registrosGenericos().trailerArquivo;
     const R variante = substitui(generico, {F(30, 35, "quantidade_contas", N, "000042")});
     EXPECT_TRUE(fin::checkCoverage(variante.shape()).empty());

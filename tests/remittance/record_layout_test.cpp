@@ -103,8 +103,8 @@ TEST(RecordWriter, BlocksPickTheirVariantForWritingAndForExplaining) {
     static const Block<Ctx> block{
         {R{"digits", 2, 4, {F(2, 4, "number", N, text())}},
          R{"letters", 2, 4, {F(2, 3, "code", X, text()), F(4, 4, Blanks)}}},
-        [](const Ctx& c) -> std::size_t { return static_cast<std::size_t>(c.variant); },
-        [](std::string_view line) -> std::size_t { return line[0] == 'L' ? 1 : 0; }};
+        {1},  // the kind, as written, is the key
+        [](const BlockKeys& k) -> std::size_t { return k[0] == "L" ? 1 : 0; }};
     R r{"r", 1, 5, {
         F(1, 1, "kind", X, [](const Ctx& c) { return FieldValue(c.variant ? "L" : "D"); }),
         F(2, 4, "body", block),

@@ -84,14 +84,46 @@ TEST(ValoresItem, WithoutRebateTheDiscountIsTheRebateAndTheDailyDiscountAddsUp) 
     EXPECT_EQ(v.deducoes, m("17.00"));
 }
 
-TEST(ValoresItem, DailyDiscountAfterTheDueDateOnlyWhereTheLayoutAllowsIt) {
+// Past the original due date there is no daily discount, under either rule: it would turn into a surcharge.
+TEST(ValoresItem, NoDailyDiscountOnceTodayReachesTheOriginalDueDate) {
     EntradaValoresItem e = titulo("500.00");
     e.descontoDiario = m("1.00");
     e.dataVencimentoOriginal = makeDateTime(2025, 3, 15);
-    const Date depois = makeDate(2025, 3, 16);  // today after the original due date, payment date before it
-    EXPECT_EQ(CalculaValoresItem(e, kPagamento, depois).desconto, m("-1.00"));
-    EXPECT_EQ(CalculaValoresItem(e, kPagamento, depois, {.descontoDiarioSoAntesDoVencimento = true}).desconto, Money());
-    EXPECT_EQ(CalculaValoresItem(e, kPagamento, kHoje, {.descontoDiarioSoAntesDoVencimento = true}).desconto, m("2.00"));
+    struct Case {
+        Date hoje;
+        const char* desconto;
+    };
+    for (const Case& c : {Case{makeDate(2025, 3, 13), "2.00"}, Case{makeDate(2025, 3, 15), "0"},
+                          Case{makeDate(2025, 3, 16), "0"}}) {
+        SCOPED_TRACE(shortDate(c.hoje));
+        EXPECT_EQ(CalculaValoresItem(e, kPagamento, c.hoje).desconto, m(c.desconto));
+        EXPECT_EQ(CalculaValoresCNAB240(e, kPagamento, c.hoje).deducoes, m(c.desconto));
+        e.abatimento = m("10.00");  // with a rebate the daily discount is the discount
+        EXPECT_EQ(CalculaValoresItem(e, kPagamento, c.hoje).desconto, m(c.desconto));
+        e.abatimento = Money();
+    }
+}
+
+// A percentage discount is exact and rounded once, to cents: 1.234,33 at 1,5 % is 18,51495, so 18,51 (rounding
+// first to four decimals would give 18,5150 and then 18,52).
+TEST(ValoresItem, APercentageIsRoundedOnceToCents) {
+    struct Case {
+        const char* valor;
+        const char* percentual;
+        const char* desconto;
+    };
+    for (const Case& c : {Case{"1234.33", "1.5", "18.51"}, Case{"0.33", "1.5", "0.00"}, Case{"0.34", "1.5", "0.01"},
+                          Case{"200.00", "5", "10.00"}, Case{"1000.10", "0.05", "0.50"}}) {
+        SCOPED_TRACE(std::string(c.valor) + " at " + c.percentual + " %");
+        EXPECT_EQ(PercentualDe(m(c.valor), m(c.percentual)), m(c.desconto));
+        EntradaValoresItem e = titulo(c.valor);
+        e.desconto = m(c.percentual);
+        e.tipoDesconto = "P";
+        e.dataDesconto1 = kPagamento;
+        EXPECT_EQ(CalculaValoresItem(e, kPagamento, kHoje).deducoes, m(c.desconto));
+        EXPECT_EQ(CalculaValoresCNAB240(e, kPagamento, kHoje).deducoes, m(c.desconto));
+    }
+    EXPECT_EQ(PercentualDe(m("-1234.33"), m("1.5")), m("-18.51"));
 }
 
 TEST(ValoresItem, SlipWithoutAmountAndTransfersCarryNoAdditionsOrDeductions) {

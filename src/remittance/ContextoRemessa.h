@@ -1,0 +1,279 @@
+#pragma once
+// What every layout's records read, in one shape: the batch, the account's parameters, the current lot, the
+// current item row with its working amounts, and the counters. The item's columns are named handles, looked up
+// once each time the items query opens, so a missing column fails there, naming it. The value helpers the record
+// declarations use are here too.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/query.h"
+#include "platform/values/datetime.h"
+#include "platform/values/money.h"
+#include "remittance/RecordLayout.h"
+#include "remittance/Remessa.h"
+#include "remittance/ValoresItem.h"
+
+namespace darvo::fin {
+
+class Verificacao;
+
+// A column of the items query, by its place in the catalogue below.
+class Coluna {
+public:
+    std::size_t indice() const { return indice_; }
+
+private:
+    friend class ColunasItem;
+    explicit Coluna(std::size_t indice) : indice_(indice) {}
+    std::size_t indice_;
+};
+
+// The items query's columns the layouts read, by subject: one catalogue, since every export reads the one
+// statement the host gives (SQL_Arquivo). A bank that reads a column no layout read before adds its row here.
+class ColunasItem {
+    std::vector<const char*> nomes_;  // first: the handles below are numbered as they are declared
+
+    Coluna coluna(const char* nome) {
+        nomes_.push_back(nome);
+        return Coluna(nomes_.size() - 1);
+    }
+
+public:
+    ColunasItem() = default;
+    ColunasItem(const ColunasItem&) = delete;
+    ColunasItem& operator=(const ColunasItem&) = delete;
+    const std::vector<const char*>& nomes() const { return nomes_; }
+
+    // The item and its keys.
+    Coluna tipo = coluna("tipo");
+    Coluna sequencial_titulo_pagar = coluna("sequencial_titulo_pagar");
+    Coluna codigo_fornecedor = coluna("codigo_fornecedor");
+    Coluna sequencial_item_pagamento = coluna("sequencial_item_pagamento");
+    Coluna modalidade_pagamento = coluna("modalidade_pagamento");
+    Coluna finalidade_doc = coluna("finalidade_doc");
+    Coluna origem = coluna("origem");
+    Coluna codigo_rastreamento = coluna("codigo_rastreamento");
+    Coluna hora_consulta_saldo = coluna("hora_consulta_saldo");
+    Coluna codigo_compensacao = coluna("CODIGO_COMPENSACAO");
+    Coluna comp_tipo_servico = coluna("COMP_TIPO_SERVICO");
+    // The payee: the supplier, or the beneficiary in its place.
+    Coluna tipo_pessoa = coluna("tipo_pessoa");
+    Coluna cgc_fornecedor = coluna("cgc_fornecedor");
+    Coluna cpf_fornecedor = coluna("cpf_fornecedor");
+    Coluna razao_social_fornecedor = coluna("razao_social_fornecedor");
+    Coluna endereco_fornecedor = coluna("endereco_fornecedor");
+    Coluna bairro_fornecedor = coluna("BAIRRO_FORNECEDOR");
+    Coluna cidade_fornecedor = coluna("CIDADE_FORNECEDOR");
+    Coluna cep_fornecedor = coluna("CEP_FORNECEDOR");
+    Coluna uf_fornecedor = coluna("UF_FORNECEDOR");
+    Coluna razao_social_favorecido = coluna("razao_social_favorecido");
+    Coluna tipo_pessoa_favorecido = coluna("tipo_pessoa_favorecido");
+    Coluna cnpj_favorecido = coluna("cnpj_favorecido");
+    Coluna cpf_favorecido = coluna("cpf_favorecido");
+    // The payee's bank account.
+    Coluna codigo_banco_fornecedor = coluna("codigo_banco_fornecedor");
+    Coluna codigo_agencia_fornecedor = coluna("codigo_agencia_fornecedor");
+    Coluna digito_agencia_fornecedor = coluna("digito_agencia_fornecedor");
+    Coluna conta_corrente = coluna("conta_corrente");
+    Coluna digito_conta_corrente = coluna("digito_conta_corrente");
+    Coluna tipo_conta = coluna("tipo_conta");
+    Coluna tipo_conta_titulo_pagar = coluna("tipo_conta_titulo_pagar");
+    Coluna instrucao = coluna("Instrucao");
+    // The title.
+    Coluna tipo_documento = coluna("tipo_documento");
+    Coluna numero_titulo = coluna("numero_titulo");
+    Coluna data_vencimento = coluna("data_vencimento");
+    Coluna data_vencimento_sem_formato = coluna("data_vencimento_sem_formato");
+    Coluna data_emissao = coluna("data_emissao");
+    Coluna data_desconto = coluna("data_desconto");
+    // Slips: the bar code and its parts, the drawee and the drawer.
+    Coluna carteira = coluna("carteira");
+    Coluna nosso_numero = coluna("nosso_numero");
+    Coluna campo_livre = coluna("campo_livre");
+    Coluna digito_codigo_barra = coluna("DIGITO_CODIGO_BARRA");
+    Coluna codigo_indice = coluna("CODIGO_INDICE");
+    Coluna fator_vencimento = coluna("fator_vencimento");
+    Coluna moeda = coluna("MOEDA");
+    Coluna reconhecimento_divida = coluna("RECONHECIMENTO_DIVIDA");
+    Coluna codigo_motivo_alegacao = coluna("CODIGO_MOTIVO_ALEGACAO");
+    Coluna codigo_barra_boleto = coluna("codigo_barra_boleto");
+    Coluna data_vencimento_boleto = coluna("data_vencimento_boleto");
+    Coluna data_pagamento_boleto = coluna("data_pagamento_boleto");
+    Coluna tipo_pessoa_pagador = coluna("TIPO_PESSOA_PAGADOR");
+    Coluna cnpj_cpf_pagador = coluna("CNPJ_CPF_PAGADOR");
+    Coluna razao_social_pagador = coluna("RAZAO_SOCIAL_PAGADOR");
+    Coluna tipo_pessoa_sacador = coluna("TIPO_PESSOA_SACADOR");
+    Coluna cnpj_cpf_sacador = coluna("CNPJ_CPF_SACADOR");
+    Coluna razao_social_sacador = coluna("RAZAO_SOCIAL_SACADOR");
+    // Utility bills and taxes.
+    Coluna pagamento_fgts = coluna("pagamento_fgts");
+    Coluna numero_lacre_conect_social = coluna("numero_lacre_conect_social");
+    Coluna digito_lacre_conect_social = coluna("digito_lacre_conect_social");
+    Coluna nome_contribuinte = coluna("nome_contribuinte");
+    Coluna codigo_receita_tributo = coluna("codigo_receita_tributo");
+    Coluna tipo_contribuinte = coluna("tipo_contribuinte");
+    Coluna id_contribuinte = coluna("id_contribuinte");
+    Coluna exercicio = coluna("exercicio");
+    Coluna numero_referencia_tributo = coluna("numero_referencia_tributo");
+    Coluna valor_receita_bruta_acumulada = coluna("valor_receita_bruta_acumulada");
+    Coluna valor_outras_entidades = coluna("valor_outras_entidades");
+    // The working amounts (both rules).
+    Coluna valor_documento = coluna("valor_documento");
+    Coluna valor_bruto = coluna("VALOR_BRUTO");
+    Coluna valor_total = coluna("valor_total");
+    Coluna despesas = coluna("DESPESAS");
+    Coluna taxa_boleto = coluna("TAXA_BOLETO");
+    Coluna dias_atraso = coluna("DIAS_ATRASO");
+    Coluna multa = coluna("MULTA");
+    Coluna mora_diaria = coluna("MORA_DIARIA");
+    Coluna valor_mora = coluna("VALOR_MORA");
+    Coluna abatimento = coluna("ABATIMENTO");
+    Coluna desconto = coluna("DESCONTO");
+    Coluna tipo_desconto = coluna("TIPO_DESCONTO");
+    Coluna desconto_diario = coluna("DESCONTO_DIARIO");
+    Coluna data_desconto1 = coluna("DATA_DESCONTO1");
+    Coluna data_vencimento_original = coluna("DATA_VENCIMENTO_ORIGINAL");
+};
+// The catalogue's handles, as record declarations name them: col.numero_titulo.
+inline const ColunasItem col;
+
+// Which rule gives an item's working amounts.
+enum class RegraValores : std::uint8_t { PagFor, CNAB240 };
+
+// The lot being written (the CNAB 240 family): the row of Q_Lote and the lot header's version.
+struct LoteRemessa {
+    std::string numero;
+    std::string finalidade;
+    std::string modalidade;
+    std::string versao;
+    std::string qtdeLotes;
+};
+
+// The counts and totals of a run, as far as written.
+struct ContadoresRemessa {
+    std::int64_t sequencia = 0;      // record sequence (flat layouts) or sequence in lot
+    std::int64_t registrosLote = 1;  // lot header, details and the lot trailer
+    Money totalLote;
+    std::int64_t qtdeDetalhes = 0;
+    std::int64_t qtdeRegistros = 0;
+    std::int64_t qtdeControle = 0;
+    Money valorGerado;
+};
+
+class ContextoRemessa {
+public:
+    ContextoRemessa(Remessa& remessa, RegraValores regra);
+    ContextoRemessa(const ContextoRemessa&) = delete;
+    ContextoRemessa& operator=(const ContextoRemessa&) = delete;
+
+    // Looks the columns up in the open items query; throws darvo::Error naming a missing one.
+    void localiza(db::Query& itens);
+    // The current row's trimmed modality and kind; then its working amounts by the layout's rule.
+    void preparaItem();
+    void calculaValores();
+
+    const db::Field& operator[](Coluna c) const { return *campos_[c.indice()]; }
+    std::string s(Coluna c) const { return (*this)[c].asString(); }
+    // The value without surrounding blanks, and whether nothing is left of it ("blank" in the checks).
+    std::string aparado(Coluna c) const;
+    bool vazio(Coluna c) const { return aparado(c).empty(); }
+    Money montante(Coluna c) const { return (*this)[c].asMoney(); }
+    // A date column; null gives nothing.
+    std::optional<DateTime> data(Coluna c) const;
+    // A column of Q_Parametro and of Q_Pagamento, by name (headers and trailers).
+    std::string parametro(std::string_view coluna) const;
+    std::string pagamento(std::string_view coluna) const;
+
+    Remessa& remessa;
+    db::Query& Q_Pagamento;
+    db::Query& Q_Parametro;
+    const RegraValores regra;
+    const DateTime agora;
+    const DateTime dataPagamento;  // data_pagamento of the batch
+    const std::string dataPagamentoDDMMYYYY;
+
+    LoteRemessa lote;
+    // The current item.
+    std::string modalidade;  // trimmed
+    bool titulo = false;     // tipo "D"
+    ValoresItem valores;
+    ContadoresRemessa contadores;
+
+private:
+    std::vector<const db::Field*> campos_;
+};
+
+using R = Record<ContextoRemessa>;
+using F = Field<ContextoRemessa>;
+using B = Block<ContextoRemessa>;
+using Valor = ValueOf<ContextoRemessa>;
+
+// ---- The values record declarations read. ----
+namespace valores {
+// A column of the item, as text.
+Valor item(Coluna c);
+// An amount column of the item.
+Valor montante(Coluna c);
+// A date column of the item as DDMMYYYY (null: empty).
+Valor dataDDMMYYYY(Coluna c);
+// The item reference: its tipo followed by its sequencial_item_pagamento, trimmed.
+FieldValue referenciaItem(const ContextoRemessa& c);
+// A column of Q_Parametro or Q_Pagamento by name.
+Valor parametro(const char* coluna);
+Valor pagamento(const char* coluna);
+// The batch's payment date as DDMMYYYY.
+FieldValue dataPagamentoDDMMYYYY(const ContextoRemessa& c);
+// The workstation's date in a pattern ("yyyymmdd", "ddmmyyyy"), and its time as HHMMSS, computed as a number.
+Valor hoje(const char* padrao);
+FieldValue horaHHMMSS(const ContextoRemessa& c);
+// The working amounts.
+FieldValue valorPago(const ContextoRemessa& c);
+FieldValue acrescimos(const ContextoRemessa& c);
+FieldValue deducoes(const ContextoRemessa& c);
+FieldValue valorDocumento(const ContextoRemessa& c);
+// The counters.
+FieldValue sequencia(const ContextoRemessa& c);
+FieldValue numeroLote(const ContextoRemessa& c);
+FieldValue modalidadeLote(const ContextoRemessa& c);
+// "1" for a person (tipo_pessoa "F"), "2" for anyone else.
+FieldValue tipoInscricao(std::string_view tipoPessoa);
+}  // namespace valores
+
+// The records of a layout as shapes (dumps, the coverage test), each record once.
+std::vector<RecordShape> formasDe(const std::vector<const R*>& registros);
+// Appends a record to a list unless it is there already.
+void juntaUmaVez(std::vector<const R*>& registros, const R* registro);
+
+// What the writers of both families share as the pipeline's layout: the tag, the rule of the working amounts and
+// the check pass on one context: the modality first (one the layout cannot write leaves its items out of the
+// file, so it is logged), then the bank's checks.
+class LeiauteDeclarado : public LeiauteRemessa {
+public:
+    using Verifica = void (*)(const ContextoRemessa&, const Verificacao&);
+    LeiauteDeclarado(std::string tag, RegraValores regra, Verifica verifica)
+        : tag_(std::move(tag)), regra_(regra), verifica_(verifica) {}
+
+    std::string tag() const override { return tag_; }
+    void preparaVerificacao(Remessa& remessa) override;
+    void verificaItem(Remessa& remessa) override;
+
+protected:
+    // Whether items of a modality write detail records.
+    virtual bool escreve(std::string_view modalidade) const = 0;
+    // The family's checks after the bank's.
+    virtual void verificaDepois(const Verificacao&) const {}
+    RegraValores regra() const { return regra_; }
+
+private:
+    std::string tag_;
+    RegraValores regra_;
+    Verifica verifica_;
+    std::unique_ptr<ContextoRemessa> verificacao_;
+};
+
+}  // namespace darvo::fin

@@ -1,0 +1,142 @@
+#include "remittance/EscritorLotes.h"
+
+#include <algorithm>
+
+#include "frame/Rotinas.h"
+#include "remittance/Verificacoes.h"
+
+namespace darvo::fin {
+
+const ModalidadeLote* DeclaracaoLotes::modalidade(std::string_view codigo) const {
+    for (const ModalidadeLote& m : modalidades)
+        if (std::find(m.codigos.begin(), m.codigos.end(), codigo) != m.codigos.end()) return &m;
+    return nullptr;
+}
+
+bool DeclaracaoLotes::escreve(std::string_view codigo) const {
+    const ModalidadeLote* m = modalidade(codigo);
+    return m && !m->segmentos.empty();
+}
+
+std::vector<const R*> DeclaracaoLotes::registros() const {
+    std::vector<const R*> out{headerArquivo, headerLote};
+    for (const ModalidadeLote& m : modalidades)
+        for (const SegmentoLote& s : m.segmentos) juntaUmaVez(out, s.registro);
+    juntaUmaVez(out, trailerLote);
+    for (const ModalidadeLote& m : modalidades) juntaUmaVez(out, m.trailerLote);
+    juntaUmaVez(out, trailerArquivo);
+    return out;
+}
+
+std::vector<RecordShape> registrosLotes(const DeclaracaoLotes& d) { return formasDe(d.registros()); }
+
+const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registros, std::string_view linha) {
+    return recordByConstants(registros, linha, 19);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void LeiauteLotes::verificaDepois(const Verificacao& v) const { v.finalidade(); }
+
+void LeiauteLotes::abreItensDoLote(Remessa& remessa, ContextoRemessa& c) const {
+    db::Query& itens = remessa.itens();
+    itens.close();
+    itens.sql().clear();
+    itens.sql().setText(remessa.form().SQL_Arquivo);
+    itens.sql().add(d_.consulta.modalidade);
+    const bool comFinalidade = !TiraEspacos(c.lote.finalidade).empty();
+    itens.sql().add(comFinalidade ? d_.consulta.finalidade : d_.consulta.semFinalidade);
+    itens.paramByName("sequencial_pagamento").asInteger(c.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger());
+    itens.paramByName("data_pagamento").asDateTime(c.dataPagamento);
+    itens.paramByName("modalidade_pagamento").asString(c.lote.modalidade);
+    if (comFinalidade) itens.paramByName("finalidade_doc").asString(c.lote.finalidade);
+    itens.open();
+    c.localiza(itens);
+}
+
+void LeiauteLotes::escreveRegistros(Remessa& remessa) {
+    ConfirmationForm& conf = remessa.confirmation();
+    db::Query& lote = remessa.form().Q_Lote;
+    db::Query& itens = remessa.itens();
+    ContextoRemessa c(remessa, regra());
+    ContadoresRemessa& n = c.contadores;
+    std::string linha;
+    linha.reserve(256);
+    auto escreve = [&](const R& registro) {
+        linha.clear();
+        registro.append(c, linha);
+        remessa.escreveLinha(linha);
+    };
+    // The counts as far as written, so that the file check sees them even after a failure.
+    auto registro = [&] {
+        ++n.qtdeRegistros;
+        conf.QtdeRegistros = n.qtdeRegistros;
+    };
+    auto controle = [&] {
+        registro();
+        ++n.qtdeControle;
+        conf.QtdeControle = n.qtdeControle;
+    };
+    auto detalhe = [&] {
+        ++n.qtdeDetalhes;
+        remessa.QtdeDetalhes = n.qtdeDetalhes;
+        ++n.registrosLote;
+        registro();
+    };
+
+    lote.close();
+    lote.paramByName("sequencial_pagamento").asInteger(c.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger());
+    lote.open();
+    for (bool primeiro = true; !lote.eof(); lote.next()) {
+        c.lote.numero = lote.fieldByName("numero_lote").asString();
+        c.lote.finalidade = lote.fieldByName("finalidade_doc").asString();
+        c.lote.modalidade = lote.fieldByName("modalidade_pagamento").asString();
+        const ModalidadeLote* modalidade = d_.modalidade(c.lote.modalidade);
+        if (primeiro) {
+            primeiro = false;
+            c.lote.qtdeLotes = lote.fieldByName("qtde_lotes").asString();
+            controle();
+            escreve(*d_.headerArquivo);
+        }
+        c.lote.versao = !modalidade ? std::string() : modalidade->versaoDe ? modalidade->versaoDe(c) : modalidade->versao;
+        controle();
+        ++n.registrosLote;
+        escreve(*d_.headerLote);
+
+        abreItensDoLote(remessa, c);
+        n.sequencia = 0;
+        for (; !itens.eof(); itens.next()) {
+            ++n.sequencia;
+            c.preparaItem();
+            c.calculaValores();
+            bool escrito = false;
+            if (modalidade)
+                for (const SegmentoLote& s : modalidade->segmentos) {
+                    if (s.quando && !s.quando(c)) continue;
+                    // Between two records of one item the sequence and the counts rise.
+                    if (escrito) {
+                        ++n.sequencia;
+                        detalhe();
+                    }
+                    escreve(*s.registro);
+                    escrito = true;
+                }
+            // The item's last record; an item that writes none still counts once.
+            detalhe();
+            n.totalLote += d_.valorDoLote ? d_.valorDoLote(c) : c.valores.valorPago;
+            if (d_.valorGerado) {
+                n.valorGerado += d_.valorGerado(c);
+                conf.ValorGerado = n.valorGerado;
+            }
+        }
+
+        controle();
+        escreve(modalidade && modalidade->trailerLote ? *modalidade->trailerLote : *d_.trailerLote);
+        n.registrosLote = 1;
+        n.totalLote = Money();
+    }
+    controle();
+    escreve(*d_.trailerArquivo);
+}
+
+}  // namespace darvo::fin

@@ -1,0 +1,85 @@
+#pragma once
+// The writer of the CNAB 240 family, written once: the file header with the first lot, one lot per row of
+// Q_Lote (lot header, the lot's items query, the segments of each item by the lot's modality, lot trailer), the
+// file trailer, and every counter and run total. A bank states only its declarations (DeclaracaoLotes): records,
+// modality table, items-query lines, checks, and which amounts feed the lot total and ValorGerado.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "remittance/ContextoRemessa.h"
+
+namespace darvo::fin {
+
+// A segment an item writes, and when (no condition: always).
+struct SegmentoLote {
+    const R* registro = nullptr;
+    bool (*quando)(const ContextoRemessa&) = nullptr;
+};
+
+// One row of a layout's modality table.
+struct ModalidadeLote {
+    std::vector<std::string> codigos;
+    // The lot header's layout version: a constant, or (versaoDe) one of the bank's rules.
+    std::string versao;
+    std::string (*versaoDe)(const ContextoRemessa&) = nullptr;
+    // The detail records of each item, in order; none: the item writes nothing but still counts.
+    std::vector<SegmentoLote> segmentos;
+    // The lot trailer of these modalities, when it is not the layout's own.
+    const R* trailerLote = nullptr;
+};
+
+// The lines that narrow the base items statement to a lot.
+struct ConsultaLote {
+    std::string modalidade = "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ";
+    std::string finalidade = "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
+    std::string semFinalidade = "  AND V.FINALIDADE_DOC is null ";
+};
+
+struct DeclaracaoLotes {
+    std::string tag;  // "/*PRG #7863*/"
+    RegraValores regra = RegraValores::CNAB240;
+    const R* headerArquivo = nullptr;
+    const R* headerLote = nullptr;
+    const R* trailerLote = nullptr;
+    const R* trailerArquivo = nullptr;
+    std::vector<ModalidadeLote> modalidades;
+    ConsultaLote consulta;
+    // The layout's checks of an item after the modality's, in its order.
+    LeiauteDeclarado::Verifica verifica = nullptr;
+    // The amount an item adds to its lot's total, and to ValorGerado (none: ValorGerado stays 0).
+    Money (*valorDoLote)(const ContextoRemessa&) = nullptr;
+    Money (*valorGerado)(const ContextoRemessa&) = nullptr;
+
+    // The row of a modality (nullptr: the layout has none for it).
+    const ModalidadeLote* modalidade(std::string_view codigo) const;
+    // Whether items of the modality write detail records: any other is refused by the checks.
+    bool escreve(std::string_view codigo) const;
+    // The records: file header, lot header, lot trailer(s), file trailer, then each segment once.
+    std::vector<const R*> registros() const;
+};
+
+// The pipeline's layout for a CNAB 240 family declaration.
+class LeiauteLotes final : public LeiauteDeclarado {
+public:
+    explicit LeiauteLotes(const DeclaracaoLotes& d) : LeiauteDeclarado(d.tag, d.regra, d.verifica), d_(d) {}
+
+    bool verificaDocumento() const override { return false; }
+    bool capturaFalhaEscrita() const override { return true; }
+    void escreveRegistros(Remessa& remessa) override;
+
+private:
+    bool escreve(std::string_view modalidade) const override { return d_.escreve(modalidade); }
+    // An item without a purpose belongs to no lot and would never be written.
+    void verificaDepois(const Verificacao& v) const override;
+    void abreItensDoLote(Remessa& remessa, ContextoRemessa& c) const;
+
+    const DeclaracaoLotes& d_;
+};
+
+// The records of a declaration as shapes (dumps, the coverage test), and the record a written line is: by its
+// record type (position 8) and, for a detail, the constants of its segment (14-19).
+std::vector<RecordShape> registrosLotes(const DeclaracaoLotes& d);
+const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registros, std::string_view linha);
+
+}  // namespace darvo::fin

@@ -1,0 +1,68 @@
+#include "remittance/EscritorPlano.h"
+
+#include <algorithm>
+
+
+namespace darvo::fin {
+
+const R* DeclaracaoPlano::detalhe(std::string_view modalidade) const {
+    const R* qualquer = nullptr;
+    for (const DetalhePlano& d : detalhes) {
+        if (d.codigos.empty()) qualquer = d.registro;
+        if (std::find(d.codigos.begin(), d.codigos.end(), modalidade) != d.codigos.end()) return d.registro;
+    }
+    return qualquer;
+}
+
+std::vector<const R*> DeclaracaoPlano::registros() const {
+    std::vector<const R*> out{header};
+    for (const DetalhePlano& d : detalhes) juntaUmaVez(out, d.registro);
+    juntaUmaVez(out, trailer);
+    return out;
+}
+
+std::vector<RecordShape> registrosPlano(const DeclaracaoPlano& d) { return formasDe(d.registros()); }
+
+const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha) {
+    return recordByConstants(registros, linha, 1);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+bool LeiautePlano::escreve(std::string_view modalidade) const {
+    return std::find(d_.modalidades.begin(), d_.modalidades.end(), modalidade) != d_.modalidades.end();
+}
+
+void LeiautePlano::escreveRegistros(Remessa& remessa) {
+    ConfirmationForm& conf = remessa.confirmation();
+    db::Query& itens = remessa.itens();
+    itens.first();
+    ContextoRemessa c(remessa, regra());
+    c.localiza(itens);
+    ContadoresRemessa& n = c.contadores;
+    std::string linha;
+    linha.reserve(512);
+    auto escreve = [&](const R& registro) {
+        linha.clear();
+        registro.append(c, linha);
+        remessa.escreveLinha(linha);
+    };
+
+    n.sequencia = 1;
+    escreve(*d_.header);
+    conf.ValorEsperado = itens.eof() ? Money() : c.montante(col.valor_total);
+    for (; !itens.eof(); itens.next()) {
+        c.preparaItem();
+        c.calculaValores();
+        ++n.sequencia;
+        // The checks refuse a modality without a record; should one come, the file check reports the count.
+        if (const R* detalhe = d_.detalhe(c.modalidade)) escreve(*detalhe);
+        ++n.qtdeDetalhes;
+        n.valorGerado += d_.valorGerado ? d_.valorGerado(c) : c.valores.valorPago;
+    }
+    remessa.QtdeDetalhes = n.qtdeDetalhes;
+    conf.ValorGerado = n.valorGerado;
+    escreve(*d_.trailer);
+}
+
+}  // namespace darvo::fin

@@ -1,0 +1,55 @@
+#pragma once
+// The writer of the flat layouts (400, 500 and 320 columns), written once: a header, one detail per item in the
+// query's order (its record picked by the item's modality), a trailer, with the record sequence, QtdeDetalhes,
+// ValorGerado and ValorEsperado. A bank states only its declarations (DeclaracaoPlano).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "remittance/ContextoRemessa.h"
+
+namespace darvo::fin {
+
+// The detail record of some modalities (no codes: of every modality no other row names).
+struct DetalhePlano {
+    std::vector<std::string> codigos;
+    const R* registro = nullptr;
+};
+
+struct DeclaracaoPlano {
+    std::string tag;  // "/*PRG #7326*/"
+    RegraValores regra = RegraValores::PagFor;
+    const R* header = nullptr;
+    std::vector<DetalhePlano> detalhes;
+    const R* trailer = nullptr;
+    // The modalities the layout writes; any other is refused by the checks.
+    std::vector<std::string> modalidades;
+    // The layout's checks of an item after the modality's, in its order.
+    LeiauteDeclarado::Verifica verifica = nullptr;
+    // The amount a detail adds to ValorGerado (none: the paid value).
+    Money (*valorGerado)(const ContextoRemessa&) = nullptr;
+
+    // The detail record of a modality, or nullptr.
+    const R* detalhe(std::string_view modalidade) const;
+    std::vector<const R*> registros() const;
+};
+
+// The pipeline's layout for a flat declaration: an empty batch ends the run silently after the checks.
+class LeiautePlano final : public LeiauteDeclarado {
+public:
+    explicit LeiautePlano(const DeclaracaoPlano& d) : LeiauteDeclarado(d.tag, d.regra, d.verifica), d_(d) {}
+
+    bool loteVazioEncerra() const override { return true; }
+    void escreveRegistros(Remessa& remessa) override;
+
+private:
+    bool escreve(std::string_view modalidade) const override;
+
+    const DeclaracaoPlano& d_;
+};
+
+// The records as shapes, and the record a written line is: by the record type at position 1.
+std::vector<RecordShape> registrosPlano(const DeclaracaoPlano& d);
+const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha);
+
+}  // namespace darvo::fin

@@ -1,0 +1,51 @@
+#pragma once
+// The item checks several layouts share, with their messages, written once. A layout states when each applies
+// (its modalities) and calls them in its order; a failing check logs its message with the item's keys and the
+// visit goes on. A check never throws for a bad value: an unreadable value fails it.
+#include <string>
+
+namespace darvo::fin {
+
+class Coluna;
+class ContextoRemessa;
+
+class Verificacao {
+public:
+    explicit Verificacao(const ContextoRemessa& item);
+
+    // The supplier's bank is 237: by its number, and by its text (the bar-code checks compare the text).
+    bool banco237() const;
+    bool banco237Texto() const;
+
+    // "Modalidade de pagamento inválida ou não preenchida!": a blank modality, or one the layout cannot write.
+    void modalidade(bool escrita) const;
+    // "Código banco fornecedor incorreto!"
+    void bancoFornecedor() const;
+    // The agency and its digit.
+    void agencia() const;
+    // The agency, its digit, the account and its digit.
+    void contaCompleta() const;
+    // The agency, the account and its digit.
+    void agenciaConta() const;
+    // A slip of bank 237: its portfolio, its own number.
+    void carteira() const;
+    void nossoNumero() const;
+    // A slip's bar-code parts: the free field (the own number for bank 237, by text) longer than four
+    // characters, its digit and its index.
+    void codigoBarras() const;
+    void fatorVencimento() const;
+    // A title of modality "01" with document type "01" or "03": the title number must convert to a decimal.
+    void numeroTitulo() const;
+    // The account's layout version and recording density (CNAB 240).
+    void leiauteBanco() const;
+    // An item without a purpose belongs to no lot and would never be written (CNAB 240 family).
+    void finalidade() const;
+
+private:
+    void falha(const std::string& mensagem) const;
+    void exige(Coluna coluna, const char* campo) const;
+
+    const ContextoRemessa& c_;
+};
+
+}  // namespace darvo::fin
