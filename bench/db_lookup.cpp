@@ -1,5 +1,7 @@
 // Cost of one lookup through the database layer (create a query, set its text and a parameter, open, read one
-// field, free it) beside the same statement on the SQLite C API (prepare, bind, step, finalize each time).
+// field, free it) beside the real floor: the same statement on the SQLite C API, prepared once and kept open,
+// then reset, bound and stepped for each lookup. The layer caches its translation and the engine's statement, so
+// the floor is what a kept statement costs, not a prepare per call.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -47,15 +49,17 @@ int main() {
     const char* direct_sql = "select RAZAO_SOCIAL NOME from \"darvo_fis.empresa\" AS EMPRESA WHERE Codigo_Empresa=?1";
     sqlite3* h = database.handle();
     auto direct = [&] {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, direct_sql, -1, &s, nullptr);
         auto start = Clock::now();
         for (int i = 0; i < kLookups; ++i) {
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(h, direct_sql, -1, &s, nullptr);
+            sqlite3_reset(s);
             sqlite3_bind_int64(s, 1, i % kRows + 1);
             if (sqlite3_step(s) == SQLITE_ROW) sink += static_cast<std::size_t>(sqlite3_column_bytes(s, 0));
-            sqlite3_finalize(s);
         }
-        return Clock::now() - start;
+        const auto took = Clock::now() - start;
+        sqlite3_finalize(s);
+        return took;
     };
 
     double bestLayer = 1e18, bestDirect = 1e18;
@@ -65,7 +69,7 @@ int main() {
     }
     std::printf("lookups per round: %d (best of %d rounds), checksum %zu\n", kLookups, kRounds, sink);
     std::printf("database layer:  %8.0f ns per lookup\n", bestLayer);
-    std::printf("SQLite C API:    %8.0f ns per lookup\n", bestDirect);
+    std::printf("kept statement:  %8.0f ns per lookup\n", bestDirect);
     std::printf("lookup ratio: %.2f\n", bestLayer / bestDirect);
     return 0;
 }
