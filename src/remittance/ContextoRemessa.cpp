@@ -28,6 +28,12 @@ void ContextoRemessa::localiza(db::Query& itens) {
     }
 }
 
+void ContextoRemessa::escreve(const R& registro) {
+    linha_.clear();
+    registro.append(*this, linha_);
+    remessa.escreveLinha(linha_);
+}
+
 std::string ContextoRemessa::aparado(Coluna c) const { return TiraEspacos((*this)[c].asString()); }
 
 std::optional<DateTime> ContextoRemessa::data(Coluna c) const {

@@ -185,6 +185,9 @@ public:
     Money montante(Coluna c) const { return (*this)[c].asMoney(); }
     // A date column; null gives nothing.
     std::optional<DateTime> data(Coluna c) const;
+    // Writes a record of the current state into the file.
+    void escreve(const Record<ContextoRemessa>& registro);
+
     // A column of Q_Parametro and of Q_Pagamento, by name (headers and trailers).
     std::string parametro(std::string_view coluna) const;
     std::string pagamento(std::string_view coluna) const;
@@ -206,6 +209,7 @@ public:
 
 private:
     std::vector<const db::Field*> campos_;
+    std::string linha_;  // the record being written, its buffer kept from one to the next
 };
 
 using R = Record<ContextoRemessa>;
@@ -246,6 +250,11 @@ FieldValue tipoInscricao(std::string_view tipoPessoa);
 
 // The records of a layout as shapes (dumps, the coverage test), each record once.
 std::vector<RecordShape> formasDe(const std::vector<const R*>& registros);
+// The registry's records function of a bank's declaration, of either family.
+template <class Declaracao, const Declaracao& (*declaracao)()>
+std::vector<RecordShape> registrosDe() {
+    return formasDe(declaracao().registros());
+}
 // Appends a record to a list unless it is there already.
 void juntaUmaVez(std::vector<const R*>& registros, const R* registro);
 

@@ -28,8 +28,6 @@ std::vector<const R*> DeclaracaoLotes::registros() const {
     return out;
 }
 
-std::vector<RecordShape> registrosLotes(const DeclaracaoLotes& d) { return formasDe(d.registros()); }
-
 const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registros, std::string_view linha) {
     return recordByConstants(registros, linha, 19);
 }
@@ -60,13 +58,7 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
     db::Query& itens = remessa.itens();
     ContextoRemessa c(remessa, regra());
     ContadoresRemessa& n = c.contadores;
-    std::string linha;
-    linha.reserve(256);
-    auto escreve = [&](const R& registro) {
-        linha.clear();
-        registro.append(c, linha);
-        remessa.escreveLinha(linha);
-    };
+    auto escreve = [&c](const R& registro) { c.escreve(registro); };
     // The counts as far as written, so that the file check sees them even after a failure.
     auto registro = [&] {
         ++n.qtdeRegistros;
@@ -137,6 +129,11 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
     }
     controle();
     escreve(*d_.trailerArquivo);
+}
+
+void ExecutaLotes(const DeclaracaoLotes& declaracao, SendingForm& form, ConfirmationForm& confirmation) {
+    LeiauteLotes leiaute(declaracao);
+    Remessa(leiaute, form, confirmation).executa();
 }
 
 }  // namespace darvo::fin

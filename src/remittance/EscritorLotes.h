@@ -55,7 +55,7 @@ struct DeclaracaoLotes {
     const ModalidadeLote* modalidade(std::string_view codigo) const;
     // Whether items of the modality write detail records: any other is refused by the checks.
     bool escreve(std::string_view codigo) const;
-    // The records: file header, lot header, lot trailer(s), file trailer, then each segment once.
+    // The records, each once: file header, lot header, the segments, lot trailer(s), file trailer.
     std::vector<const R*> registros() const;
 };
 
@@ -77,9 +77,11 @@ private:
     const DeclaracaoLotes& d_;
 };
 
-// The records of a declaration as shapes (dumps, the coverage test), and the record a written line is: by its
-// record type (position 8) and, for a detail, the constants of its segment (14-19).
-std::vector<RecordShape> registrosLotes(const DeclaracaoLotes& d);
+// The record a written line is: by its record type (position 8) and, for a detail, the constants of its segment
+// (14-19).
 const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registros, std::string_view linha);
+
+// A run of an export on a declaration: the job routine of a bank.
+void ExecutaLotes(const DeclaracaoLotes& declaracao, SendingForm& form, ConfirmationForm& confirmation);
 
 }  // namespace darvo::fin

@@ -21,8 +21,6 @@ std::vector<const R*> DeclaracaoPlano::registros() const {
     return out;
 }
 
-std::vector<RecordShape> registrosPlano(const DeclaracaoPlano& d) { return formasDe(d.registros()); }
-
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha) {
     return recordByConstants(registros, linha, 1);
 }
@@ -40,13 +38,7 @@ void LeiautePlano::escreveRegistros(Remessa& remessa) {
     ContextoRemessa c(remessa, regra());
     c.localiza(itens);
     ContadoresRemessa& n = c.contadores;
-    std::string linha;
-    linha.reserve(512);
-    auto escreve = [&](const R& registro) {
-        linha.clear();
-        registro.append(c, linha);
-        remessa.escreveLinha(linha);
-    };
+    auto escreve = [&c](const R& registro) { c.escreve(registro); };
 
     n.sequencia = 1;
     escreve(*d_.header);
@@ -63,6 +55,11 @@ void LeiautePlano::escreveRegistros(Remessa& remessa) {
     remessa.QtdeDetalhes = n.qtdeDetalhes;
     conf.ValorGerado = n.valorGerado;
     escreve(*d_.trailer);
+}
+
+void ExecutaPlano(const DeclaracaoPlano& declaracao, SendingForm& form, ConfirmationForm& confirmation) {
+    LeiautePlano leiaute(declaracao);
+    Remessa(leiaute, form, confirmation).executa();
 }
 
 }  // namespace darvo::fin

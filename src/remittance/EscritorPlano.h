@@ -48,8 +48,10 @@ private:
     const DeclaracaoPlano& d_;
 };
 
-// The records as shapes, and the record a written line is: by the record type at position 1.
-std::vector<RecordShape> registrosPlano(const DeclaracaoPlano& d);
+// The record a written line is: by the record type at position 1.
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha);
+
+// A run of an export on a declaration: the job routine of a bank.
+void ExecutaPlano(const DeclaracaoPlano& declaracao, SendingForm& form, ConfirmationForm& confirmation);
 
 }  // namespace darvo::fin

@@ -8,8 +8,8 @@ namespace darvo::fin {
 
 const std::vector<LayoutRecords>& remittanceLayouts() {
     static const std::vector<LayoutRecords> layouts = {
-        {"bradesco", &bradesco::registros, &bradesco::registroDaLinha},
-        {"cnab240", &cnab240::registros, &cnab240::registroDaLinha},
+        {"bradesco", &registrosDe<DeclaracaoPlano, bradesco::declaracao>, &registroDaLinhaPlano},
+        {"cnab240", &registrosDe<DeclaracaoLotes, cnab240::declaracao>, &registroDaLinhaLotes},
     };
     return layouts;
 }

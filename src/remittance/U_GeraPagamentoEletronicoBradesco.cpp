@@ -10,6 +10,11 @@
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
+
+void GeraPagamentoEletronicoBradesco(SendingForm& form, ConfirmationForm& confirmation) {
+    ExecutaPlano(bradesco::declaracao(), form, confirmation);
+}
+
 namespace bradesco {
 namespace {
 
@@ -264,6 +269,8 @@ const R& trailer() {
 }
 
 
+}  // namespace
+
 const DeclaracaoPlano& declaracao() {
     static const DeclaracaoPlano d{
         .tag = "/*PRG #7326*/",
@@ -277,19 +284,6 @@ const DeclaracaoPlano& declaracao() {
     return d;
 }
 
-}  // namespace
-
-std::vector<RecordShape> registros() { return registrosPlano(declaracao()); }
-
-const RecordShape* registroDaLinha(const std::vector<RecordShape>& registros, std::string_view linha) {
-    return registroDaLinhaPlano(registros, linha);
-}
-
 }  // namespace bradesco
-
-void GeraPagamentoEletronicoBradesco(SendingForm& form, ConfirmationForm& confirmation) {
-    LeiautePlano leiaute(bradesco::declaracao());
-    Remessa(leiaute, form, confirmation).executa();
-}
 
 }  // namespace darvo::fin

@@ -12,6 +12,11 @@
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
+
+void GeraPagamentoEletronicoCNAB240(SendingForm& form, ConfirmationForm& confirmation) {
+    ExecutaLotes(cnab240::declaracao(), form, confirmation);
+}
+
 namespace cnab240 {
 
 using namespace darvo::fin::pictures;
@@ -438,17 +443,6 @@ const DeclaracaoLotes& declaracao() {
     return d;
 }
 
-std::vector<RecordShape> registros() { return registrosLotes(declaracao()); }
-
-const RecordShape* registroDaLinha(const std::vector<RecordShape>& registros, std::string_view linha) {
-    return registroDaLinhaLotes(registros, linha);
-}
-
 }  // namespace cnab240
-
-void GeraPagamentoEletronicoCNAB240(SendingForm& form, ConfirmationForm& confirmation) {
-    LeiauteLotes leiaute(cnab240::declaracao());
-    Remessa(leiaute, form, confirmation).executa();
-}
 
 }  // namespace darvo::fin

@@ -6,7 +6,6 @@
 // The banks whose files are CNAB 240 variants start from this unit's declarations: its records
 // (registrosGenericos, with the fields that differ replaced by substitui) and its modality table (declaracao()),
 // and state only what differs.
-#include <string_view>
 #include <vector>
 
 #include "platform/values/datetime.h"
@@ -31,9 +30,5 @@ R substitui(R registro, const std::vector<F>& novos);
 
 // The layout's declarations: checks, modality table, records.
 const DeclaracaoLotes& declaracao();
-
-// The records, for dumps and the coverage test, and the record a written line is.
-std::vector<RecordShape> registros();
-const RecordShape* registroDaLinha(const std::vector<RecordShape>& registros, std::string_view linha);
 
 }  // namespace darvo::fin::cnab240
