@@ -478,7 +478,12 @@ std::string TF_PesquisaGlobal5Report::CondicaoExtra() {
 void TF_PesquisaGlobal5Report::AposPesquisa() {
     TF_PesquisaGlobal5::AposPesquisa();
     const int ativo = parametros_.nomeCampoAtivo.empty() ? -1 : DBGrid1->model().columnOf(parametros_.nomeCampoAtivo);
-    DBGrid1->setStyleSheet(ativo >= 0 ? "QTableView::item:selected { background: #0a246a; color: white; }" : "");
+    // Inactive rows in red while the active panel is shown; the highlighted row white on dark blue.
+    DBGrid1->model().rowColor = [this, ativo](int row) {
+        if (ativo < 0 || PanelAtivo->isHidden()) return QColor();
+        return DBGrid1->model().value(row, ativo).toString() == "1" ? QColor() : QColor(Qt::red);
+    };
+    DBGrid1->setStyleSheet("QTableView::item:selected { background: #0a246a; color: white; }");
 }
 
 std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open(TParametrosPesquisa parametros) {

@@ -63,6 +63,13 @@ TEST_F(FiltroTest, OperatorButtonsQuoteValuesAndRefuseWhatDoesNotSuitTheField) {
         operador(f, nullptr, "OU");
         operador(f, "nome", "Contendo");
         EXPECT_EQ(memo(f), " \"abertura\" = TO_DATE('31/12/2024', 'DD-MM-YYYY') OR  \"nome\" like '%D''Avila%'");
+        const std::string kept = memo(f);
+        operador(f, nullptr, "E");
+        operador(f, "saldo", "Período");
+        EXPECT_EQ(memo(f), kept + " AND  \"saldo\" BETWEEN 5 AND 10.5");
+        f.SpeedButton2->click();  // back to the condition the dialog opened with
+        EXPECT_EQ(memo(f), "");
+        f.MemoWhere->setPlainText(QString::fromStdString(kept));
         f.B_OK->click();
         return f.result();
     });
@@ -74,6 +81,8 @@ TEST_F(FiltroTest, OperatorButtonsQuoteValuesAndRefuseWhatDoesNotSuitTheField) {
     dialogs.expectMessage(ui::MessageKind::Error, "Valor numérico inválido!\nInforme apenas números.");
     dialogs.expectInput("Menor que", std::nullopt);  // cancelled: nothing added
     dialogs.expectInput("Contendo", " D'Avila ");
+    dialogs.expectInput("Valor Inicial", "5");
+    dialogs.expectInput("Valor Final", "10,5");
     lista.B_Filtro->click();
     EXPECT_EQ(lista.Q_Banco.sql().text(),
               "SELECT * FROM ( " + original +

@@ -135,6 +135,37 @@ TEST_F(GridFormsTest, SaveFailuresRollBackAndLeaveTheRowInEdit) {
     EXPECT_EQ(stored().back(), "9:Banco Novo");
 }
 
+// A list whose New, Alter and Delete handlers count their clicks.
+class ListaContada : public ListaBancos {
+public:
+    int novos = 0, alterados = 0, excluidos = 0;
+
+protected:
+    void B_NovoClick() override { ++novos; }
+    void B_AlteraClick() override { ++alterados; }
+    void B_ExcluiClick() override { ++excluidos; }
+};
+
+TEST_F(GridFormsTest, ListShortcutsClickTheirButtonsWhenAllowed) {
+    direitos(1, 0, 0);
+    ListaContada lista;
+    lista.show();
+    lista.activateWindow();
+    (void)QTest::qWaitForWindowActive(&lista);
+    EXPECT_FALSE(lista.Novo1->isEnabled());
+    QTest::keyClick(lista.Grid, Qt::Key_Insert);  // no right to insert: nothing
+    QTest::keyClick(lista.Grid, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(lista.Grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(lista.novos, 0);
+    EXPECT_EQ(lista.alterados, 1);
+    EXPECT_EQ(lista.excluidos, 1);
+    dialogs.expectModal("F_FiltroGlobal", ui::ModalResult::Cancel);
+    QTest::keyClick(lista.Grid, Qt::Key_F, Qt::ControlModifier);
+    dialogs.expectPreview("Listagem Bancos");
+    QTest::keyClick(lista.Grid, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(lista.Q_Banco.sql().text(), std::string(kSelect) + "\n");
+}
+
 TEST_F(GridFormsTest, WithoutTheUpdateRightTheDetailOnlyShows) {
     direitos(0, 1, 1);
     ListaBancos lista;

@@ -1,5 +1,6 @@
 // The lookup dialogs: results, search modes, keys, and the title-click sort that keeps the caller's condition.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QHeaderView>
@@ -169,6 +170,30 @@ TEST_F(PesquisaTest, RicherLookupsSearchWithABoundValue) {
                             .utilizaMultiplasSelecao = true});
     ASSERT_TRUE(codigos);
     EXPECT_EQ(*codigos, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(PesquisaTest, ReportLookupFiltersByTheActiveColumn) {
+    TF_PesquisaGlobal5Report f;
+    dialogs.expectModal("F_PesquisaGlobal5Report", [&](QWidget&) {
+        EXPECT_FALSE(f.PanelAtivo->isHidden());
+        EXPECT_EQ(shown(*f.DBGrid1, 0), (std::vector<std::string>{"1", "3", "4"}));  // active ones at once
+        f.CheckAtivos->setChecked(false);
+        f.B_Pesquisa->setEnabled(true);
+        f.B_Pesquisa->click();  // neither box: the user is told, nothing else
+        f.CheckInativos->setChecked(true);
+        f.Word_Search->setText("a");
+        f.B_Pesquisa->click();
+        EXPECT_EQ(shown(*f.DBGrid1, 0), (std::vector<std::string>{"2"}));
+        const QModelIndex cell = f.DBGrid1->model().index(0, 1);
+        EXPECT_EQ(f.DBGrid1->model().data(cell, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        f.B_OK->click();
+        return f.result();
+    });
+    dialogs.expectMessage(ui::MessageKind::Information, "Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
+    auto chosen = f.Open({.SQL = "select codigo, nome, CASE WHEN codigo = 2 THEN 0 ELSE 1 END ATIVO from darvo_fin.banco_teste",
+                          .DefaultField = 2, .DefaultOperator = 3});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, std::vector<std::string>{"2"});
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(displayText(v, pictures_[static_cast<std::size_t>(index.column())]));
     if (role == Qt::TextAlignmentRole)
         return static_cast<int>(Qt::AlignVCenter | (isNumeric(v) ? Qt::AlignRight : Qt::AlignLeft));
+    if (role == Qt::ForegroundRole && rowColor) {
+        const QColor color = rowColor(index.row());
+        if (color.isValid()) return color;
+    }
     return {};
 }
 

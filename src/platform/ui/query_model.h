@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
 
 #include "platform/db/query.h"
@@ -43,6 +44,9 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
     static constexpr int kBatch = 256;
+
+    // The text colour of a row (an invalid colour keeps the grid's own), for lists that mark some rows.
+    std::function<QColor(int row)> rowColor;
 
 private:
     db::Query& query_;
