@@ -42,12 +42,21 @@ std::optional<DateTime> ContextoRemessa::data(Coluna c) const {
     return f.asDateTime();
 }
 
+const db::Field& ContextoRemessa::campoDe(db::Query& q, std::vector<CampoPorNome>& vistos,
+                                          std::string_view nome) const {
+    for (const CampoPorNome& v : vistos)
+        if (v.nome == nome) return *v.campo;
+    const db::Field& f = q.fieldByName(nome);
+    vistos.push_back({std::string(nome), &f});
+    return f;
+}
+
 std::string ContextoRemessa::parametro(std::string_view coluna) const {
-    return Q_Parametro.fieldByName(coluna).asString();
+    return campoDe(Q_Parametro, parametros_, coluna).asString();
 }
 
 std::string ContextoRemessa::pagamento(std::string_view coluna) const {
-    return Q_Pagamento.fieldByName(coluna).asString();
+    return campoDe(Q_Pagamento, pagamento_, coluna).asString();
 }
 
 void ContextoRemessa::preparaItem() {

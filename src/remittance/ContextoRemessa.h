@@ -210,6 +210,15 @@ public:
 private:
     std::vector<const db::Field*> campos_;
     std::string linha_;  // the record being written, its buffer kept from one to the next
+    // The fields of Q_Parametro and Q_Pagamento asked for by name, found once: the host's queries stay open on
+    // their row for the whole run, and a segment names the bank's code in every record.
+    struct CampoPorNome {
+        std::string nome;
+        const db::Field* campo;
+    };
+    const db::Field& campoDe(db::Query& q, std::vector<CampoPorNome>& vistos, std::string_view nome) const;
+    mutable std::vector<CampoPorNome> parametros_;
+    mutable std::vector<CampoPorNome> pagamento_;
 };
 
 using R = Record<ContextoRemessa>;
