@@ -313,6 +313,22 @@ TEST_F(RemessaBradesco, AFileThatCannotBeWrittenReachesTheHost) {
     EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "A");
 }
 
+// A column the layout reads that the host's items query lacks fails as the query opens, naming the column,
+// before any item is checked or any file named.
+TEST_F(RemessaBradesco, AMissingItemColumnFailsWhenTheItemsOpenNamingIt) {
+    std::string sql = form->SQL_Arquivo;
+    sql.replace(sql.find("V.*"), 3, "V.tipo, V.sequencial_titulo_pagar, V.codigo_fornecedor, V.cgc_fornecedor");
+    form->SQL_Arquivo = sql;
+    try {
+        enviaBradesco(2301);
+        ADD_FAILURE() << "the run went on without the column";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "A consulta dos itens do pagamento não tem a coluna sequencial_item_pagamento.");
+    }
+    EXPECT_TRUE(observacoesLog().empty());
+    EXPECT_FALSE(std::filesystem::exists(path("PG130300.REM")));
+}
+
 // The checks of the layout, one faulty item at a time.
 TEST_F(RemessaBradesco, ItemChecks) {
     struct Case {
