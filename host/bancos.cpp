@@ -4,18 +4,18 @@ namespace darvo::host {
 
 std::span<const Banco> bancos() {
     static const Banco kBancos[] = {
-        // exportacao       codigo  leiaute     retorno  lotes demo    arquivos de retorno demo
-        {"bradesco",        237,    "CNAB 500", true,    {2301, 2302}, {"bradesco-agendamentos.ret", "bradesco-pagamentos.ret"}},
-        {"itau",            341,    "",         true,    {},           {}},
-        {"cnab240",         0,      "CNAB 240", true,    {4001, 4002}, {"cnab240-pagamentos.ret", "cnab240-vazio.ret"}},
-        {"bradescocnab240", 237,    "CNAB 240", true,    {},           {"bradescocnab240-pagamentos.ret"}},
-        {"santander",       33,     "",         true,    {},           {}},
-        {"brasil",          1,      "",         true,    {},           {"brasil-pagamentos.ret"}},
-        {"hsbc",            399,    "",         true,    {},           {}},
-        {"real",            356,    "",         true,    {},           {"real-pagamentos.ret"}},
-        {"unibanco",        409,    "",         true,    {},           {}},
-        {"safra",           422,    "",         true,    {},           {}},
-        {"citibank",        745,    "",         false,   {},           {}},
+        // exportacao       titulo                   codigo  leiaute     retorno  lotes demo    arquivos de retorno demo
+        {"bradesco",        "Bradesco PagFor",       237,    "CNAB 500", true,    {2301, 2302}, {"bradesco-agendamentos.ret", "bradesco-pagamentos.ret"}},
+        {"itau",            "Itaú",                  341,    "",         true,    {},           {}},
+        {"cnab240",         "CNAB 240 (FEBRABAN)",   0,      "CNAB 240", true,    {4001, 4002}, {"cnab240-pagamentos.ret", "cnab240-vazio.ret"}},
+        {"bradescocnab240", "Bradesco CNAB 240",     237,    "CNAB 240", true,    {},           {"bradescocnab240-pagamentos.ret"}},
+        {"santander",       "Santander",             33,     "",         true,    {},           {}},
+        {"brasil",          "Banco do Brasil",       1,      "",         true,    {},           {"brasil-pagamentos.ret"}},
+        {"hsbc",            "HSBC",                  399,    "",         true,    {},           {}},
+        {"real",            "Banco Real",            356,    "",         true,    {},           {"real-pagamentos.ret"}},
+        {"unibanco",        "Unibanco",              409,    "",         true,    {},           {}},
+        {"safra",           "Safra",                 422,    "",         true,    {},           {}},
+        {"citibank",        "Citibank",              745,    "",         false,   {},           {}},
     };
     return kBancos;
 }
@@ -39,11 +39,11 @@ const Banco* bancoDoLote(std::int64_t codigoBanco, std::string_view leiaute) {
 
 std::span<const ExportacaoBoleto> exportacoesBoleto() {
     static const ExportacaoBoleto kExportacoes[] = {
-        {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil", true},
-        {"bradesco", "ex_imprime_boletos_nota_saida_bradesco", true},
-        {"solventra", "ex_imprime_boletos_nota_saida_solventra", true},
-        {"real", "ex_imprime_boletos_nota_saida_real", true},
-        {"moraxim", "ex_impressao_boleto_moraxim", false},
+        {"banco_do_brasil", "Banco do Brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil", true},
+        {"bradesco", "Bradesco", "ex_imprime_boletos_nota_saida_bradesco", true},
+        {"solventra", "Solventra", "ex_imprime_boletos_nota_saida_solventra", true},
+        {"real", "Banco Real", "ex_imprime_boletos_nota_saida_real", true},
+        {"moraxim", "Moraxim", "ex_impressao_boleto_moraxim", false},
     };
     return kExportacoes;
 }

@@ -12,6 +12,8 @@ namespace darvo::host {
 struct Banco {
     // Suffix of the bank's entry points (ex_gera_pagamento_eletronico_*, ex_processar_retorno_*).
     std::string_view exportacao;
+    // As the window's menu names it.
+    const char* titulo;
     // codigo_banco of the batch's account; 0: any bank whose account uses `leiaute`.
     std::int64_t codigo;
     // LEIAUTE_PAGFOR of the account; empty: any layout of the bank.
@@ -38,6 +40,7 @@ const Banco* bancoDoLote(std::int64_t codigoBanco, std::string_view leiaute);
 // A boleto export: the name the host's command line takes and the library's entry point.
 struct ExportacaoBoleto {
     std::string_view nome;
+    const char* titulo;
     const char* entrada;
     // Printed in the demo run (its entry point is built).
     bool demo;

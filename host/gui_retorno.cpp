@@ -34,7 +34,7 @@ void processaRetornoJanela(HostSession& session, QWidget& parent, const Banco& b
 
     QDialog dialog(&parent);
     dialog.setObjectName("F_Processar_Retorno");
-    dialog.setWindowTitle(QString::fromStdString("Processar Retorno de Pagamento Eletrônico - " + nome));
+    dialog.setWindowTitle("Processar Retorno de Pagamento Eletrônico - " + QString::fromUtf8(banco.titulo));
     auto* layout = new QVBoxLayout(&dialog);
     auto* caminho = new QLabel(QString::fromStdString(*arquivo), &dialog);
     caminho->setObjectName("Edit2");

@@ -83,13 +83,13 @@ JanelaPrincipal::JanelaPrincipal(HostSession& session, const std::string& banco)
     QMenu& retornos = *menu.addMenu("Processar &Retorno");
     for (const Banco& b : bancos()) {
         if (!b.retorno) continue;
-        adiciona(retornos, QString::fromStdString(std::string(b.exportacao) + "..."),
+        adiciona(retornos, QString::fromUtf8(b.titulo) + "...",
                  "ex_processar_retorno_" + std::string(b.exportacao), b.retornoConstruido(),
                  [this, &b] { processaRetornoJanela(session_, *this, b); });
     }
     QMenu& boletos = *menu.addMenu("Imprimir &Boletos da Nota");
     for (const ExportacaoBoleto& e : exportacoesBoleto()) {
-        adiciona(boletos, QString::fromStdString(std::string(e.nome) + "..."), e.entrada, e.demo, [this, &e] {
+        adiciona(boletos, QString::fromUtf8(e.titulo) + "...", e.entrada, e.demo, [this, &e] {
             const std::int64_t nota = numeroDigitado("Imprimir Boletos", "Número da nota fiscal:");
             if (!nota) return;
             const std::int64_t primeiro = numeroDigitado("Imprimir Boletos", "Número do primeiro boleto:");
