@@ -1,5 +1,8 @@
 #pragma once
 // One handler per command of darvo-host. Exit status: 0 done, 1 error (message on stderr), 2 cancelled.
+#include <string>
+#include <vector>
+
 #include "options.h"
 
 namespace darvo::host {
@@ -12,5 +15,9 @@ int cmdRetorno(const Options& options);
 int cmdNotas(const Options& options);
 int cmdBoletos(const Options& options);
 int cmdGui(const Options& options);
+int cmdExplica(const Options& options);
+
+// The layouts explica knows (remittance and return declarations), by the suffix of their export.
+std::vector<std::string> leiautesExplicaveis();
 
 }  // namespace darvo::host

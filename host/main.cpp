@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include "commands.h"
+#include "host_session.h"
 #include "options.h"
 #include "platform/errors.h"
 
@@ -26,6 +27,7 @@ const CommandEntry kCommands[] = {
     {"pagamentos", darvo::host::cmdPagamentos}, {"remessa", darvo::host::cmdRemessa},
     {"retorno", darvo::host::cmdRetorno}, {"notas", darvo::host::cmdNotas},
     {"boletos", darvo::host::cmdBoletos}, {"gui", darvo::host::cmdGui},
+    {"explica", darvo::host::cmdExplica},
 };
 
 // Qt warns on standard error when the session has no runtime directory; give it the one it would pick itself.
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     // Reports and PDF need an application object; the command line runs it on the offscreen platform, and so
     // does a window that is only captured.
     const bool screen = options.command == "gui" && !options.has("captura");
+    if (options.command == "explica") return darvo::host::runJob([&] { darvo::host::cmdExplica(options); });
     if (!screen && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     setRuntimeDirectory();
     defaultHandler = qInstallMessageHandler(messageHandler);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bancos.h"
+#include "commands.h"
 #include "platform/errors.h"
 
 namespace darvo::host {
@@ -148,6 +149,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     Comando gui = comando("gui", "Open the window");
     banco(gui, true);
     gui.valor("captura", "Write a picture of the window once its list is filled, and exit")->check(kArquivoGravavel);
+
+    Comando explica = comando("explica", "Print a remittance or return file field by field, as its layout declares it");
+    explica.valor("leiaute", "The layout")->required()->check(CLI::IsMember(leiautesExplicaveis()));
+    explica.valor("arquivo", "The file")->required()->check(CLI::ExistingFile);
 
     try {
         app.parse(argc, argv);

@@ -82,6 +82,7 @@ TEST_F(LinhaDeComando, ABadCommandLineExitsOneWithItsMessageAndLeavesTheDatabase
         {"unwritable folder", "remessa --db " + db_ + " --banco bradesco --pagamento 2301 --dir " + db_ + "/saida",
          "--dir: cannot write to"},
         {"bad language", "pagamentos --db " + db_ + " --idioma 4", "--idioma: 4 not in"},
+        {"unknown layout", "explica --leiaute nenhum --arquivo " + ret_, "--leiaute: nenhum not in"},
     };
     const std::size_t antes = hashOf(db_);
     for (const auto& c : kCasos) {
@@ -113,6 +114,30 @@ TEST_F(LinhaDeComando, SwitchesAndValuesMixInAnyOrderAndNothingStrayReachesStand
     r = host("gui --db " + db_ + " --captura " + (dir_ / "janela.png").string(), dir_);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
+}
+
+// explica on every committed dump's file prints that dump: the golden remittances and the demo return files.
+TEST_F(LinhaDeComando, ExplicaPrintsTheCommittedDumps) {
+    int vistos = 0;
+    for (const fs::path& pasta : {fs::path(DARVO_FIXTURES_DIR) / "remessa", fs::path(DARVO_SOURCE_DIR) / "erp/db/retorno"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(pasta)) {
+            const fs::path dump = entry.path();
+            if (dump.extension() != ".txt") continue;
+            const fs::path arquivo = fs::path(dump).replace_extension();
+            // The layout: the golden file's folder, or the demo file's name up to its first "-".
+            const std::string leiaute = pasta.filename() == "remessa"
+                                            ? arquivo.parent_path().filename().string()
+                                            : arquivo.filename().string().substr(0, arquivo.filename().string().find('-'));
+            const Result r = host("explica --leiaute " + leiaute + " --arquivo " + arquivo.string(), dir_);
+            EXPECT_EQ(r.status, 0) << arquivo << "\n" << r.err;
+            std::ifstream in(dump, std::ios::binary);
+            std::stringstream esperado;
+            esperado << in.rdbuf();
+            EXPECT_EQ(r.out, esperado.str()) << arquivo;
+            ++vistos;
+        }
+    }
+    EXPECT_GE(vistos, 4);
 }
 
 }  // namespace
