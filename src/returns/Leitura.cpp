@@ -208,7 +208,8 @@ LinhaRetorno Contexto::linha(const ReturnLine& l, const Segmento& s, const Pedid
         }
         row.situacao = ok ? "OK" : "REJEITADO";
         if (ok) row.dataPagamento = efetiva;
-        if (!p.agendado.empty() && !s.ocorrencias.empty()) row.agendamento = l.is(s.ocorrencias.front(), p.agendado) ? 1 : 0;
+        if (!p.agendado.empty() && !s.ocorrencias.empty())
+            row.agendamento = l.is(s.ocorrencias.front(), p.agendado) ? 1 : 0;
     }
     if (leitura.regras.ajusta) leitura.regras.ajusta(*this, l, s, row);
     return row;

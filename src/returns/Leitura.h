@@ -178,7 +178,8 @@ class Contexto;
 // Where a bank states a rule that the declarations cannot say. Either may be null.
 struct Regras {
     // The lookup of a considered line, in place of its segment's.
-    std::optional<Busca> (*busca)(const Contexto& contexto, const ReturnLine& linha, const Segmento& segmento) = nullptr;
+    std::optional<Busca> (*busca)(const Contexto& contexto, const ReturnLine& linha,
+                                  const Segmento& segmento) = nullptr;
     // After the row is filled and judged.
     void (*ajusta)(const Contexto& contexto, const ReturnLine& linha, const Segmento& segmento,
                    LinhaRetorno& row) = nullptr;

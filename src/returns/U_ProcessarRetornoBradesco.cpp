@@ -5,6 +5,8 @@
 
 namespace darvo::fin {
 
-void ProcessarRetornoBradesco(host::TF_Processar_Retorno& form) { retorno::ProcessaRetorno(form, retorno::bradesco::Layout); }
+void ProcessarRetornoBradesco(host::TF_Processar_Retorno& form) {
+    retorno::ProcessaRetorno(form, retorno::bradesco::Layout);
+}
 
 }  // namespace darvo::fin

@@ -5,6 +5,8 @@
 
 namespace darvo::fin {
 
-void ProcessarRetornoBradescoCNAB240(host::TF_Processar_Retorno& form) { retorno::ProcessaRetorno(form, retorno::bradescocnab240::Layout); }
+void ProcessarRetornoBradescoCNAB240(host::TF_Processar_Retorno& form) {
+    retorno::ProcessaRetorno(form, retorno::bradescocnab240::Layout);
+}
 
 }  // namespace darvo::fin

@@ -5,6 +5,8 @@
 
 namespace darvo::fin {
 
-void ProcessarRetornoBrasil(host::TF_Processar_Retorno& form) { retorno::ProcessaRetorno(form, retorno::brasil::Layout); }
+void ProcessarRetornoBrasil(host::TF_Processar_Retorno& form) {
+    retorno::ProcessaRetorno(form, retorno::brasil::Layout);
+}
 
 }  // namespace darvo::fin

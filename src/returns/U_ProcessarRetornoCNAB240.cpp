@@ -5,6 +5,8 @@
 
 namespace darvo::fin {
 
-void ProcessarRetornoCNAB240(host::TF_Processar_Retorno& form) { retorno::ProcessaRetorno(form, retorno::cnab240::Layout); }
+void ProcessarRetornoCNAB240(host::TF_Processar_Retorno& form) {
+    retorno::ProcessaRetorno(form, retorno::cnab240::Layout);
+}
 
 }  // namespace darvo::fin

@@ -5,6 +5,8 @@
 
 namespace darvo::fin {
 
-void ProcessarRetornoREAL(host::TF_Processar_Retorno& form) { retorno::ProcessaRetorno(form, retorno::real::Layout); }
+void ProcessarRetornoREAL(host::TF_Processar_Retorno& form) {
+    retorno::ProcessaRetorno(form, retorno::real::Layout);
+}
 
 }  // namespace darvo::fin
