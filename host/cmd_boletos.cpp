@@ -104,6 +104,9 @@ void demoBoletos(HostSession& session, const std::filesystem::path& dir) {
         std::string pdf = (dir / ("boletos-" + nome + ".pdf")).string();
         if (imprimeBoletos(session, exportacao, 1234, 1000, pdf) != 0) throw Error("boletos " + nome + " failed");
     }
+    // The customer boleto prints the customer's own invoice.
+    if (imprimeBoletos(session, *exportacaoBoleto("moraxim"), 2201, 500, (dir / "boletos-moraxim.pdf").string()) != 0)
+        throw Error("boletos moraxim failed");
 }
 
 }  // namespace darvo::host

@@ -14,6 +14,7 @@ int cmdRemessa(const Options& options);
 int cmdRetorno(const Options& options);
 int cmdNotas(const Options& options);
 int cmdBoletos(const Options& options);
+int cmdDuplicatas(const Options& options);
 int cmdGui(const Options& options);
 int cmdExplica(const Options& options);
 

@@ -1,6 +1,7 @@
 #include "demo_steps.h"
 
 #include "cmd_boletos.h"
+#include "cmd_duplicatas.h"
 #include "cmd_remessa.h"
 #include "cmd_retorno.h"
 
@@ -10,7 +11,11 @@ const std::vector<DemoStep>& demoSteps() {
     static const std::vector<DemoStep> steps = {
         {"remittances of the demo batches (remessa/*.REM), through the host's sending form", demoRemessa},
         {"returns on their demo files (retorno/*.ret), through the host's return form", demoRetornos},
-        {"boletos of invoice 1234 on every form, to PDF (boletos-*.pdf)", demoBoletos},
+        {"boletos of invoice 1234 on every bank's form and of invoice 2201 on Moraxim's, to PDF (boletos-*.pdf)",
+         demoBoletos},
+        {"duplicatas: Corvamilha's Dup.txt of invoice 2001 (printer data in duplicatas-corvamilha.prn), Brunazelo's of "
+         "invoices 2101 and 2102 to PDF (duplicatas-brunazelo.pdf)",
+         demoDuplicatas},
     };
     return steps;
 }

@@ -26,8 +26,8 @@ const CommandEntry kCommands[] = {
     {"demo", darvo::host::cmdDemo},       {"init-demo", darvo::host::cmdInitDemo},
     {"pagamentos", darvo::host::cmdPagamentos}, {"remessa", darvo::host::cmdRemessa},
     {"retorno", darvo::host::cmdRetorno}, {"notas", darvo::host::cmdNotas},
-    {"boletos", darvo::host::cmdBoletos}, {"gui", darvo::host::cmdGui},
-    {"explica", darvo::host::cmdExplica},
+    {"boletos", darvo::host::cmdBoletos}, {"duplicatas", darvo::host::cmdDuplicatas},
+    {"gui", darvo::host::cmdGui},         {"explica", darvo::host::cmdExplica},
 };
 
 // Qt warns on standard error when the session has no runtime directory; give it the one it would pick itself.

@@ -18,13 +18,30 @@ namespace {
 namespace fs = std::filesystem;
 
 // A whole number above zero that fits the database's keys.
-const CLI::Validator kNumero(
+std::string numero(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoll(text) <= 0) return "not a number: " + text;
+    return {};
+}
+const CLI::Validator kNumero([](std::string& text) { return numero(text); }, "NUMBER");
+
+// Such numbers separated by commas.
+std::vector<std::string> itens(const std::string& text) {
+    std::vector<std::string> lista;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(',', start);
+        lista.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return lista;
+        start = end + 1;
+    }
+}
+const CLI::Validator kNumeros(
     [](std::string& text) -> std::string {
-        const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits || std::stoll(text) <= 0) return "not a number: " + text;
+        for (const std::string& item : itens(text))
+            if (!numero(item).empty()) return "not a number: " + text;
         return {};
     },
-    "NUMBER");
+    "NUMBER[,NUMBER...]");
 
 // The folder of an output, made if need be: a file can be created in its nearest existing folder (tried, since
 // permission bits do not tell for every user or file system).
@@ -78,6 +95,12 @@ std::string Options::require(const std::string& name) const {
 }
 
 std::int64_t Options::integer(const std::string& name) const { return std::stoll(require(name)); }
+
+std::vector<std::int64_t> Options::integers(const std::string& name) const {
+    std::vector<std::int64_t> numeros;
+    for (const std::string& item : itens(require(name))) numeros.push_back(std::stoll(item));
+    return numeros;
+}
 
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     CLI::App app("The reference host of the DARVO finance library: every job headless, or the window.", "darvo-host");
@@ -145,6 +168,19 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     boletos.valor("nota", "The invoice number")->required()->check(kNumero);
     boletos.valor("primeiro", "Number of the first boleto")->required()->check(kNumero);
     boletos.valor("saida", "Output file (.pdf, .txt or .prn); none: the preview")->check(kArquivoGravavel);
+
+    Comando duplicatas = comando("duplicatas", "Print the duplicatas of invoices on a customer's layout");
+    banco(duplicatas, true);
+    duplicatas.valor("layout", "corvamilha (Dup.txt to the printer) or brunazelo (pages)")->required()->check(
+        CLI::IsMember({"corvamilha", "brunazelo"}));
+    duplicatas.valor("nota", "The invoice numbers, separated by commas; the first is the current one")
+        ->required()
+        ->check(kNumeros);
+    duplicatas.valor("condicoes", "The answer to the special-conditions question (brunazelo; none: its default)");
+    duplicatas.valor("saida", "Output file of brunazelo's pages (.pdf, .txt or .prn); none: the preview")
+        ->check(kArquivoGravavel);
+    duplicatas.valor("dispositivo", "Printer device or file for Dup.txt (corvamilha); none: the print queue")
+        ->check(kArquivoGravavel);
 
     Comando gui = comando("gui", "Open the window");
     banco(gui, true);

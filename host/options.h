@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace darvo::host {
 
@@ -24,6 +25,8 @@ struct Options {
     std::string require(const std::string& name) const;
     // A numeric option's value (checked when parsed).
     std::int64_t integer(const std::string& name) const;
+    // An option's numbers separated by commas ("2101,2102"; checked when parsed).
+    std::vector<std::int64_t> integers(const std::string& name) const;
     // --idioma: 1 Portuguese (the default), 2 Spanish, 3 English.
     int idioma() const { return static_cast<int>(std::stol(get("idioma", "1"))); }
 };

@@ -7,7 +7,10 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/print/rdprint.h"
+#include "platform/text/amount_in_words.h"
 #include "platform/text/documents.h"
+#include "platform/text/text_file.h"
 #include "platform/ui/components.h"
 #include "platform/values/money.h"
 
@@ -58,6 +61,32 @@ public:
     db::Query Q_LocalizaPagamento;  // payment item by id_titulo_pagar_modalidade
     int Tipo_Retorno = 0;         // 0 payment confirmation, 1 scheduling confirmation (HSBC: file consistency)
     std::function<void()> Repaint;  // the library repaints the form once after its first pass
+};
+
+// The invoice list form (F_Nota_Faturada, "Notas Faturadas") as the duplicata exports use it. The host lists the
+// invoices (key 0) or titles (key 2) to print in darvo.clausula_in before the call.
+class TF_Nota_Faturada {
+public:
+    explicit TF_Nota_Faturada(db::Database& database)
+        : Q_Nota_Faturada(database), Q_Impressao_Duplicata(database), Q_Quantidade_Romaneio(database),
+          Q_Impressao_Duplicata_Romaneio(database), Q_Observacao(database) {}
+
+    std::string Caption = "Notas Faturadas";
+    db::Query Q_Nota_Faturada;        // the invoices, open on the current one (its load: SEQUENCIAL_ROMANEIO)
+    db::Query Q_Impressao_Duplicata;  // the duplicata query; the library replaces its text
+    // The select part of the duplicata query without filter and order: it ends inside its WHERE and calls
+    // darvo_mat.nota_saida "nf". Lines separated by '\n'.
+    std::string SQL_Duplicata;
+    db::Query Q_Quantidade_Romaneio;           // titles billed on a load: parameter SEQUENCIAL_ROMANEIO, QUANTIDADE
+    db::Query Q_Impressao_Duplicata_Romaneio;  // the duplicata query of a load; only its text is used
+    db::Query Q_Observacao;                    // a title's observations; the library replaces its text
+    AmountInWords Extenso1;
+    std::string Extenso;                       // the whole amount in words
+    std::string Extenso_Linha1, Extenso_Linha2, Extenso_Linha3;  // its printed pieces
+    TextFile Arquivo_Duplicata;                // the duplicata file while it is written
+    print::TRDprint RDprint_Duplicata;         // the dot-matrix component of the duplicata form
+    std::string Condicoes_Especiais;           // the instruction line, asked once per form
+    bool Condicoes_Perguntadas = false;
 };
 
 }  // namespace darvo::host

@@ -27,9 +27,6 @@ void ProcessarRetornoSantander(host::TF_Processar_Retorno&) { unavailable("Proce
 void ProcessarRetornoHSBC(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoHSBC"); }
 void ProcessarRetornoUnibanco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoUnibanco"); }
 void ProcessarRetornoSafra(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSafra"); }
-void ImpressaoBoletoMoraxim(db::Query&, print::TRDprint&) { unavailable("ImpressaoBoletoMoraxim"); }
-void ImpressaoDuplicataCorvamilha(host::TF_Nota_Faturada&) { unavailable("ImpressaoDuplicataCorvamilha"); }
-void ImpressaoDuplicataBrunazelo(host::TF_Nota_Faturada&) { unavailable("ImpressaoDuplicataBrunazelo"); }
 void AbreImpressaoChequeRavonel(bool) { unavailable("AbreImpressaoChequeRavonel"); }
 void AbreTransferencia(bool) { unavailable("AbreTransferencia"); }
 

@@ -61,9 +61,11 @@ void ImprimeBoletos(db::Query& Q_Impressao_Boleto, print::TRDprint& RDprint, con
     Q_Impressao_Boleto.first();
     bool comListaNotas = formulario.listaNotas && LeParametro("CODIGO_COOPERATIVA").toInteger() > 0;
 
-    RDprint.TamanhoQteLinhas = formulario.linhas;
-    RDprint.TamanhoQteColunas = formulario.colunas;
-    RDprint.FonteTamanhoPadrao = formulario.pitch;
+    if (formulario.linhas > 0) {
+        RDprint.TamanhoQteLinhas = formulario.linhas;
+        RDprint.TamanhoQteColunas = formulario.colunas;
+        RDprint.FonteTamanhoPadrao = formulario.pitch;
+    }
     if (formulario.linhasPorPolegada) RDprint.TamanhoQteLPP = *formulario.linhasPorPolegada;
     RDprint.Abrir();
     bool paginaSemMarca = false;  // the current page belongs to a title not yet stored

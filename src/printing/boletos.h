@@ -49,7 +49,7 @@ struct Campo {
 };
 
 struct Formulario {
-    int linhas = 0;
+    int linhas = 0;  // 0: the form takes the component's own lines, columns and pitch
     int colunas = 0;
     print::Pitch pitch = print::Pitch::Cpi12;
     std::optional<print::LinesPerInch> linhasPorPolegada;  // none: as the host configured its component

@@ -11,31 +11,19 @@
 #include <vector>
 
 #include "platform/print/escp.h"
+#include "printing/host_process.h"
+#include "printing/printing_fixture.h"
 #include "support/word_lines.h"
 
 using darvo::testing::wordLines;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
+using Result = darvo::testing::HostResult;
 
-Result host(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(DARVO_HOST_PATH), args);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
+Result host(const QStringList& args) { return darvo::testing::runHost(args); }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFile(const std::string& path) { return darvo::testing::readBytes(path); }
 
 class BoletosHost : public ::testing::Test {
 protected:
@@ -60,7 +48,11 @@ TEST_F(BoletosHost, NotasListsTheInvoicesWithTitlesToPrint) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "NOTA_SAIDA,SEQUENCIAL_NOTA_SAIDA,DATA_EMISSAO,CLIENTE,TITULOS,IMPRESSOS,VALOR\r\n"
-              "1234,5001,03/03/2025,Cooperativa Agrícola Vale do Tibagi,3,0,3264.50\r\n");  // CSV lines end in CR LF
+              "1234,5001,03/03/2025,Cooperativa Agrícola Vale do Tibagi,3,0,3264.50\r\n"  // CSV lines end in CR LF
+              "2001,5201,05/03/2025,Casa Agropecuária Serra Verde Ltda,2,0,245445.54\r\n"
+              "2101,5301,10/03/2025,Casa Agropecuária Serra Verde Ltda,2,0,4834.56\r\n"
+              "2102,5302,14/03/2025,José Antônio Pereira,1,0,87.90\r\n"
+              "2201,5401,17/03/2025,Moraxim Distribuidora de Insumos Ltda,2,0,2502.50\r\n");
 }
 
 TEST_F(BoletosHost, EveryOutputHoldsTheSamePages) {

@@ -3,27 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "darvo/exports.h"
 #include "erp/forms/boletos_form.h"
-#include "erp/db/demo.h"
-#include "frame/library.h"
-#include "frame/lifecycle.h"
-#include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/print/output.h"
 #include "platform/print/rdprint.h"
-#include "platform/ui/application.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
+#include "printing/printing_fixture.h"
 
 namespace darvo::testing {
 namespace {
@@ -33,46 +23,11 @@ using Entry = void (*)(db::Query**, print::TRDprint**);
 
 constexpr std::int64_t kNota = 5001;  // the key of invoice 1234
 
-std::filesystem::path workDir() {
-    return std::filesystem::temp_directory_path() / ("darvo-boletos-" + std::to_string(getpid()));
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Boletos : public ::testing::Test {
+class Boletos : public PrintingTest {
 protected:
     void SetUp() override {
-        ui::ensureApplication();
-        std::filesystem::create_directories(workDir());
-        auto pristine = workDir() / "demo.db";
-        if (!std::filesystem::exists(pristine)) demo::createDemoDatabase(pristine.string());
-        path_ = workDir() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
-        std::filesystem::copy_file(pristine, path_, std::filesystem::copy_options::overwrite_existing);
-        host_.open(path_.string());
-        demo::registerModule(host_);
-        fin::LibraryLoad();
-        DBSync(nullptr, host_.handle(), nullptr);
+        PrintingTest::SetUp();
         printer_.setOutput(capture_);
-    }
-
-    void TearDown() override {
-        LibExit();
-        host_.close();
-        std::filesystem::remove(path_);
-    }
-
-    static void TearDownTestSuite() { std::filesystem::remove_all(workDir()); }
-
-    // A statement of the test's own on the host's connection (Oracle text, as the library's).
-    void sql(const std::string& statement) {
-        db::Query q(host_);
-        q.sql().setText(statement);
-        q.execSQL();
     }
 
     // Runs an export through its entry point on the demo invoice, the way the host calls it, into a new capture.
@@ -95,26 +50,12 @@ protected:
     const print::Page& page(std::size_t n) { return job().pages.at(n - 1); }
 
     // NUMERO_TITULO_BANCO and SITUACAO of a title, as "number/state".
-    std::string marca(std::int64_t titulo) {
-        db::Query q(host_);
-        q.sql().add("select numero_titulo_banco, situacao from darvo_fin.titulo_receber where sequencial_titulo_receber = :t");
-        q.paramByName("t").asInteger(titulo);
-        q.open();
-        return q.fieldByName("numero_titulo_banco").asString() + "/" + q.fieldByName("situacao").asString();
-    }
+    std::string marca(std::int64_t t) { return titulo(t, "numero_titulo_banco") + "/" + titulo(t, "situacao"); }
 
     void expectGolden(const std::string& name) {
-        const auto golden = std::filesystem::path(DARVO_FIXTURES_DIR) / "boletos" / (name + ".txt");
-        const std::string written = print::captureText(job());
-        if (std::getenv("DARVO_UPDATE_GOLDEN")) {
-            std::filesystem::create_directories(golden.parent_path());
-            std::ofstream(golden, std::ios::binary) << written;
-        }
-        EXPECT_EQ(written, readText(golden)) << "the pages differ from " << golden;
+        PrintingTest::expectGolden("boletos", name + ".txt", print::captureText(job()));
     }
 
-    std::filesystem::path path_;
-    db::Database host_;
     print::TRDprint printer_;
     std::shared_ptr<print::CaptureOutput> capture_ = std::make_shared<print::CaptureOutput>();
 };
@@ -147,6 +88,37 @@ TEST_F(Boletos, EachFormMatchesItsGoldenPagesAndMarksTheTitles) {
         EXPECT_EQ(marca(7003), "1002/I");
         expectGolden(c.name);
     }
+}
+
+// Moraxim's own invoice 2201: 1.000,00 and 1.502,50 at 0.2 % a day, numbered from 500. The form keeps the
+// component's geometry and prints no boleto number.
+TEST_F(Boletos, MoraximPrintsTheDailyInterestOnTheComponentsOwnForm) {
+    run(ex_impressao_boleto_moraxim, 500, 5401);
+    ASSERT_EQ(job().pages.size(), 2u);
+    for (const auto& p : job().pages)  // the host's component as it was: 66 lines of 80 columns at 10 cpi
+        EXPECT_EQ(p.geometry(), (print::PageGeometry{66, 80, Pitch::Cpi10, print::LinesPerInch::Six}));
+    EXPECT_TRUE(job().clippings.empty());
+    const auto& p = page(1);
+    EXPECT_EQ(p.lineText(2), " Ponta Grossa                                                16/04/2025");
+    EXPECT_EQ(p.lineText(6), " 17/03/2025  2201/1          DUPL.    N");
+    // The amount ends in column 71 whatever its length.
+    EXPECT_EQ(p.lineText(7), std::string(63, ' ') + "1.000,00");
+    EXPECT_EQ(page(2).lineText(7), std::string(63, ' ') + "1.502,50");
+    // 1.000,00 x 0.002 = 2,00; 1.502,50 x 0.002 = 3,005, half a cent away from zero.
+    EXPECT_EQ(p.lineText(9), std::string(35, ' ') + "R$ 2,00");
+    EXPECT_EQ(page(2).lineText(9), std::string(35, ' ') + "R$ 3,01");
+    EXPECT_EQ(p.lineText(11), " PROTESTAR APOS 03 DIAS DO VENCIMENTO");
+    EXPECT_EQ(p.lineText(12), " NAO EFETUAR DEPOSITOS");
+    EXPECT_EQ(p.lineText(16), "        Moraxim Distribuidora de Insumos Ltda - 87.654.321/0001-98");
+    EXPECT_EQ(p.lineText(17), "        Rua Tibagi, 51 - Vila Estrela");
+    EXPECT_EQ(p.lineText(18), "        84040-000 - Ponta Grossa");
+    EXPECT_EQ(marca(8201), "500/I");
+    EXPECT_EQ(marca(8202), "501/I");
+    for (const auto& each : job().pages) {
+        EXPECT_EQ(each.text().find("500"), std::string::npos);
+        EXPECT_EQ(each.text().find("501"), std::string::npos);
+    }
+    expectGolden("moraxim");
 }
 
 TEST_F(Boletos, BancoDoBrasilPlacesItsFields) {

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kQueueTimeoutMs = 60000;
 
+RawDestination& configuredPrinter() {
+    static RawDestination printer;
+    return printer;
+}
+
 QStringList queueArguments(const RawDestination& destination, int copies) {
     QStringList args;
     if (!destination.target.empty()) args << QStringLiteral("-d") << QString::fromStdString(destination.target);
@@ -95,5 +100,9 @@ void sendRawFile(const std::string& path, const RawDestination& destination, int
     args << QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     runQueue(args, {});
 }
+
+void setRawPrinter(RawDestination destination) { configuredPrinter() = std::move(destination); }
+const RawDestination& rawPrinter() { return configuredPrinter(); }
+void printRawFile(const std::string& path) { sendRawFile(path, rawPrinter()); }
 
 }  // namespace darvo::print

@@ -21,4 +21,11 @@ void sendRaw(std::string_view bytes, const RawDestination& destination, int copi
 // The same for a file that is already written; the file itself is left where it is.
 void sendRawFile(const std::string& path, const RawDestination& destination, int copies = 1);
 
+// The workstation's printer for text files sent as they are (duplicatas, cheque copies). The host configures it;
+// until then it is the system's default queue.
+void setRawPrinter(RawDestination destination);
+const RawDestination& rawPrinter();
+// Sends a finished text file, unchanged, to that printer. Throws darvo::Error as sendRawFile.
+void printRawFile(const std::string& path);
+
 }  // namespace darvo::print

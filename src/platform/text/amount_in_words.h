@@ -11,4 +11,20 @@ namespace darvo {
 // words of its magnitude after "menos ". Lower case; callers upper-case and fold as their layouts need.
 std::string amountInWords(Money amount);
 
+// The amount-in-words component of a host form (currency "real"/"reais", cents "centavo"/"centavos"): a job sets
+// the value and reads the words.
+class AmountInWords {
+public:
+    void setValue(Money value) {
+        value_ = value;
+        text_ = amountInWords(value);
+    }
+    Money value() const { return value_; }
+    const std::string& text() const { return text_; }
+
+private:
+    Money value_;
+    std::string text_ = amountInWords(Money());
+};
+
 }  // namespace darvo

@@ -17,6 +17,44 @@ bool digitsOf(std::string_view numero, std::string_view separators, std::string&
 
 int digit(const std::string& digits, std::size_t i) { return digits[i] - '0'; }
 
+// The number's digits (leading zeros dropped) zero-filled to `width` and put into the mask's '9' places.
+std::optional<std::string> masked(std::string_view numero, std::size_t width, std::string_view mask) {
+    std::string digits;
+    for (char c : numero)
+        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+    bool anyDigit = numero.find_first_of("0123456789") != std::string_view::npos;
+    if (!anyDigit || digits.size() > width) return std::nullopt;
+    digits.insert(0, width - digits.size(), '0');
+    std::string out;
+    std::size_t k = 0;
+    for (char m : mask) out += m == '9' ? digits[k++] : m;
+    return out;
+}
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+std::optional<std::string> formatCnpj(std::string_view numero) {
+    static constexpr std::string_view kMask = "99.999.999/9999-99";
+    std::string chars;
+    bool letters = false;
+    for (char c : numero) {
+        if (isLetter(c)) letters = true;
+        if (isLetter(c) || (c >= '0' && c <= '9')) chars += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    }
+    if (!letters) return masked(numero, 14, kMask);
+    if (chars.size() != 14) return std::nullopt;
+    std::string out;
+    std::size_t k = 0;
+    for (char m : kMask) out += m == '9' ? chars[k++] : m;
+    return out;
+}
+
+std::optional<std::string> formatCpf(std::string_view numero) { return masked(numero, 11, "999.999.999-99"); }
+
+namespace {
+
 }  // namespace
 
 bool isValidCpf(std::string_view numero) {

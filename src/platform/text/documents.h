@@ -1,5 +1,6 @@
 #pragma once
 // Brazilian tax numbers: CPF (people) and CNPJ (companies), and the check components of host forms.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace darvo {
 bool isValidCpf(std::string_view numero);
 // As the CPF check, and "/" is allowed too.
 bool isValidCnpj(std::string_view numero);
+
+// Printed forms of a stored number: its digits read as a number and zero-filled, "12.345.678/0001-95" (14
+// digits) and "123.456.789-09" (11). An alphanumeric CNPJ keeps its 14 characters, in upper case. nullopt when the
+// text has no digits or more digits than the form holds.
+std::optional<std::string> formatCnpj(std::string_view numero);
+std::optional<std::string> formatCpf(std::string_view numero);
 
 // A check component on a host form: assigning a different number recomputes Valid; the same number again
 // changes nothing. Valid starts true, as the forms store it.

@@ -77,4 +77,14 @@ std::string substr(std::string_view text, std::size_t start, std::size_t count) 
     return std::string(text.substr(from, i - from));
 }
 
+std::string upper(std::string_view text) {
+    std::u32string chars = decode(text);
+    for (char32_t& c : chars) {
+        if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 0x20;
+        else if (c == 0x161 || c == 0x153 || c == 0x17E) c -= 1;  // š œ ž
+        else if (c == 0xFF) c = 0x178;                               // ÿ
+    }
+    return encode(chars);
+}
+
 }  // namespace darvo::utf8

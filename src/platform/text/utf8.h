@@ -12,5 +12,8 @@ void append(std::string& out, char32_t c);
 std::size_t length(std::string_view text);
 // Characters [start, start + count) counted in characters; clipped at the end.
 std::string substr(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
+// Upper case of the letters printers and bank files know (ASCII, Latin-1 and the Windows-1252 extras: "ç" to
+// "Ç", "ã" to "Ã", "š" to "Š"); every other character stays as it is, so the length never changes.
+std::string upper(std::string_view text);
 
 }  // namespace darvo::utf8

@@ -76,8 +76,10 @@ Money Money::rounded(int decimals) const {
 
 Money Money::roundedToCents() const { return rounded(2); }
 
-Money Money::times(Money factor) const {
-    return Money(divRound(static_cast<__int128>(units_) * factor.units_, kScale));
+Money Money::times(Money factor, int decimals) const {
+    if (decimals < 0 || decimals > 4) throw std::invalid_argument("decimals out of range");
+    std::int64_t step = kPow10[4 - decimals];
+    return Money(divRound(static_cast<__int128>(units_) * factor.units_, static_cast<__int128>(kScale) * step) * step);
 }
 
 Money Money::dividedBy(Money divisor) const {

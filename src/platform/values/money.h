@@ -45,8 +45,8 @@ public:
     friend constexpr Money operator-(Money a, Money b) { return a -= b; }
     friend constexpr Money operator*(Money a, std::int64_t n) { return Money(a.units_ * n); }
     friend constexpr Money operator*(std::int64_t n, Money a) { return Money(a.units_ * n); }
-    // Product of two amounts (an amount by a rate), rounded to four decimals half away from zero.
-    Money times(Money factor) const;
+    // Product of two amounts (an amount by a rate), rounded once to `decimals` (0 to 4) half away from zero.
+    Money times(Money factor, int decimals = 4) const;
     // Quotient rounded to four decimals half away from zero; divisor must not be zero.
     Money dividedBy(Money divisor) const;
     Money dividedBy(std::int64_t divisor) const;

@@ -22,8 +22,9 @@ std::string ConsoleDialogs::inputBox(const std::string& caption, const std::stri
                                      const std::string& defaultValue) {
     out_ << "Input: " << caption;
     if (!prompt.empty()) out_ << " - " << prompt;
-    out_ << " [" << defaultValue << "]" << std::endl;
-    return defaultValue;
+    const std::string& answer = options_.inputAnswer ? *options_.inputAnswer : defaultValue;
+    out_ << " [" << answer << "]" << std::endl;
+    return answer;
 }
 
 std::optional<std::string> ConsoleDialogs::openFile(const FileRequest& request) {

@@ -13,6 +13,7 @@ struct ConsoleOptions {
     bool answerNo = false;                      // Yes/No questions take No (otherwise Yes)
     std::optional<std::string> openFileAnswer;  // the file dialog's answer; none: the dialog is cancelled
     std::optional<std::string> reportPdf;       // where a previewed or printed report is written as a PDF
+    std::optional<std::string> inputAnswer;     // what is typed in an input box; none: cancelled (its default)
 };
 
 class ConsoleDialogs : public Dialogs {
