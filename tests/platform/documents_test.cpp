@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/text/documents.h"
@@ -53,6 +54,23 @@ TEST(Documents, CnpjCheck) {
         {"11.222.333/0001-81 X", false},
     };
     for (const Case& c : cases) EXPECT_EQ(darvo::isValidCnpj(c.numero), c.valid) << '[' << c.numero << ']';
+}
+
+TEST(Documents, PrintedForms) {
+    struct Form { const char* numero; std::optional<std::string> cnpj, cpf; } cases[] = {
+        {"4567812000174", "04.567.812/0001-74", std::nullopt},  // read as a number: zero-filled
+        {"12.345.678/0001-95", "12.345.678/0001-95", std::nullopt},
+        {"123.456.789-09", "00.012.345/6789-09", "123.456.789-09"},
+        {"191", "00.000.000/0001-91", "000.000.001-91"},
+        {"12abc34501de35", "12.ABC.345/01DE-35", "001.234.501-35"},  // alphanumeric CNPJ, as is
+        {"ISENTO", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"123456789012345", std::nullopt, std::nullopt},  // more digits than either form holds
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(darvo::formatCnpj(c.numero), c.cnpj) << c.numero;
+        EXPECT_EQ(darvo::formatCpf(c.numero), c.cpf) << c.numero;
+    }
 }
 
 TEST(Documents, CheckComponentsRecomputeOnlyOnANewNumber) {

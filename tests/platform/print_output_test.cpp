@@ -2,6 +2,8 @@
 // argument list, with no shell in between.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -144,6 +146,25 @@ TEST(PrintRaw, QueueGetsTheDataAndItsOptionsAsSeparateArguments) {
     out.close();
     sendRawFile(file.toStdString(), RawDestination::parse("lp"));
     EXPECT_EQ(queue.arguments(), (std::vector<std::string>{"-o", "raw", file.toStdString()}));
+}
+
+// The workstation's raw printer: the default queue until the host configures a device.
+TEST(PrintRaw, TextFilesGoToTheConfiguredPrinterUnchanged) {
+    FakeQueue queue;
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("Dup.txt")).toStdString();
+    const std::string bytes = "\x1b\x0f" "Jos\xe9\r\n\x1b\x12\r\n";
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_EQ(darvo::print::rawPrinter().kind, RawDestination::Kind::Queue);
+    darvo::print::printRawFile(file);
+    EXPECT_EQ(queue.arguments(), (std::vector<std::string>{"-o", "raw", file}));
+
+    const RawDestination before = darvo::print::rawPrinter();
+    const std::string device = dir.filePath(QStringLiteral("lp0")).toStdString();
+    darvo::print::setRawPrinter({RawDestination::Kind::Device, device});
+    darvo::print::printRawFile(file);
+    darvo::print::setRawPrinter(before);
+    EXPECT_EQ(readFile(QString::fromStdString(device)), bytes);
 }
 
 TEST(PrintRaw, RefusedJobIsAnError) {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/errors.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/text_file.h"
 #include "platform/text/utf8.h"
 #include "platform/values/datetime.h"
 #include "platform/values/money.h"
@@ -38,6 +46,18 @@ TEST(Money, ArithmeticStaysExact) {
     EXPECT_THROW(Money::parse("10")->dividedBy(0), std::domain_error);
 }
 
+TEST(Money, ProductRoundedOnceToTheDecimalsAsked) {
+    struct Case { const char* amount; const char* rate; const char* cents; } cases[] = {
+        {"1000", "0.002", "2.00"},
+        {"1502.50", "0.002", "3.01"},  // 3,005: half a cent away from zero
+        {"0.99", "0.005", "0.00"},     // 0,00495: rounding to four places first would give 0,01
+        {"-1502.50", "0.002", "-3.01"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(Money::parse(c.amount)->times(*Money::parse(c.rate), 2), *Money::parse(c.cents)) << c.amount;
+    EXPECT_EQ(Money::parse("0.99")->times(*Money::parse("0.005")), *Money::parse("0.005"));
+}
+
 TEST(Cp1252, WritesSingleBytesAndMarksTheUnmappable) {
     EXPECT_EQ(darvo::cp1252::fromUtf8("Müller"), std::string("M\xFCller"));
     EXPECT_EQ(darvo::cp1252::fromUtf8("€ Ž"), std::string("\x80 \x8E"));
@@ -50,6 +70,34 @@ TEST(Utf8, CountsCharactersNotBytes) {
     EXPECT_EQ(darvo::utf8::substr("São José", 1, 3), "ão ");
     EXPECT_EQ(darvo::utf8::length("\xC3"), 1u);  // truncated sequence: one replacement character
     EXPECT_EQ(darvo::utf8::decode("\xC3")[0], U'\xFFFD');
+}
+
+TEST(Utf8, UpperCaseKeepsTheLength) {
+    EXPECT_EQ(darvo::utf8::upper("três milhões, São José, ação"), "TRÊS MILHÕES, SÃO JOSÉ, AÇÃO");
+    EXPECT_EQ(darvo::utf8::upper("š œ ž ÿ ß ÷ 1/2 µ"), "Š Œ Ž Ÿ ß ÷ 1/2 µ");
+}
+
+TEST(TextFile, WritesWindows1252LinesEndedByCrLf) {
+    const auto path = std::filesystem::temp_directory_path() / ("darvo-textfile-" + std::to_string(getpid()) + ".txt");
+    darvo::TextFile file;
+    file.rewrite(path.string());
+    file.writeLine("\x1b\x0f");
+    file.writeLine("Agropecuária €");
+    file.close();
+    file.rewrite(path.string());  // anew: the old lines go
+    file.writeLine("São");
+    file.writeLine("");
+    file.close();
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "S\xe3o\r\n\r\n");
+    std::filesystem::remove(path);
+    try {
+        file.rewrite((path / "no-such-dir" / "Dup.txt").string());
+        FAIL() << "no error";
+    } catch (const darvo::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Dup.txt"), std::string::npos) << e.what();
+    }
 }
 
 TEST(DateTime, FormatsAndParsesTheShortDate) {

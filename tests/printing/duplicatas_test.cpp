@@ -7,7 +7,10 @@
 
 #include <QDir>
 
+#include <iomanip>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "platform/errors.h"
 #include "platform/print/output.h"
 #include "platform/print/raw.h"
+#include "platform/text/cp1252.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "printing/printing_fixture.h"
 
@@ -34,6 +38,43 @@ std::vector<std::string> linhasCrLf(const std::string& bytes) {
 }
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// The review listing of a Dup.txt: each line with its block, its line in the block, what the block's table puts
+// there and where, and its text (UTF-8, control bytes named).
+std::string dumpDup(const std::string& bytes) {
+    static const std::map<int, const char*> conteudo = {
+        {1, "ESC SI (condensed on)"},
+        {6, "91 data_emissao"},
+        {10, "39 nota_saida 000000 | +17 valor ###,###,##0.00 | +17 numero_titulo | +9 data_vencimento"},
+        {17, "48 razao_social"},
+        {18, "48 endereco"},
+        {19, "48 descricao trimmed | +54 uf"},
+        {20, "48 descricao \" - \" uf | +43 cep"},
+        {21, "48 endereco"},
+        {22, "48 cgc | +43 inscricao_estadual"},
+        {25, "48 words 1-90"},
+        {26, "48 words 91-180"},
+        {27, "48 words 181-270"},
+    };
+    std::ostringstream out;
+    const auto linhas = linhasCrLf(bytes);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        std::string texto;
+        for (char c : cp1252::toUtf8(linhas[i])) {
+            if (c == '\x1b') texto += "<ESC>";
+            else if (c == '\x0f') texto += "<SI>";
+            else if (c == '\x12') texto += "<DC2>";
+            else texto += c;
+        }
+        const int linha = static_cast<int>(i % 36) + 1;
+        if (i + 1 == linhas.size()) out << "end                | ESC DC2 (condensed off)\n";
+        else
+            out << "block " << i / 36 + 1 << " line " << std::setw(2) << linha << "    | "
+                << (conteudo.count(linha) ? conteudo.at(linha) : "") << "\n";
+        out << "    [" << texto << "]\n";
+    }
+    return out.str();
+}
 
 class Duplicatas : public PrintingTest {
 protected:
@@ -99,6 +140,7 @@ TEST_F(Duplicatas, CorvamilhaWritesItsBlocksMarksAndSendsTheFileUnchanged) {
     corvamilha({5201});
     const std::string bytes = dup();
     expectGolden("duplicatas", "Dup.txt", bytes);
+    expectGolden("duplicatas", "Dup.txt.dump", dumpDup(bytes));
     EXPECT_EQ(readBytes(impressora()), bytes);  // the printer gets the file as it is
 
     const auto linhas = linhasCrLf(bytes);
