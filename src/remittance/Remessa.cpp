@@ -95,30 +95,16 @@ std::int64_t LeParametroInteiro(std::string_view chave) {
 // ---------------------------------------------------------------------------------------------------------------
 
 void ArquivoRemessa::cria(const std::string& caminho) {
-    caminho_ = caminho;
     linhas_ = 0;
-    out_.open(std::filesystem::path(caminho), std::ios::binary | std::ios::trunc);
-    if (!out_) throw Error("Não foi possível criar o arquivo " + caminho + ".");
+    arquivo_.rewrite(caminho);
 }
 
 void ArquivoRemessa::escreve(std::string_view registro) {
-    buffer_ = cp1252::fromUtf8(registro);
-    buffer_ += "\r\n";
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    if (!out_) throw Error("Erro ao gravar o arquivo " + caminho_ + ".");
+    arquivo_.writeLine(registro);
     ++linhas_;
 }
 
-void ArquivoRemessa::fecha() {
-    if (!out_.is_open()) return;
-    out_.flush();
-    const bool ok = static_cast<bool>(out_);
-    out_.close();
-    if (!ok || out_.fail()) {
-        out_.clear();
-        throw Error("Erro ao gravar o arquivo " + caminho_ + ".");
-    }
-}
+void ArquivoRemessa::fecha() { arquivo_.close(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 

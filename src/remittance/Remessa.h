@@ -14,6 +14,7 @@
 #include "darvo/host.h"
 #include "frame/Rotinas.h"
 #include "frame/jobs.h"
+#include "platform/text/text_file.h"
 
 namespace darvo::fin {
 
@@ -63,13 +64,11 @@ public:
     void escreve(std::string_view registro);
     // Flushes and closes; throws darvo::Error when the data could not be written. Does nothing when closed.
     void fecha();
-    bool aberto() const { return out_.is_open(); }
+    bool aberto() const { return arquivo_.isOpen(); }
     std::int64_t linhas() const { return linhas_; }
 
 private:
-    std::ofstream out_;
-    std::string caminho_;
-    std::string buffer_;
+    TextFile arquivo_;
     std::int64_t linhas_ = 0;
 };
 
