@@ -83,12 +83,12 @@ TEST_F(DuplicatasHost, BadArgumentsEndWithAnError) {
         const char* message;
     } cases[] = {
         {{QStringLiteral("--layout"), QStringLiteral("xpto"), QStringLiteral("--nota"), QStringLiteral("2001")},
-         "no such duplicata export"},
+         "--layout: xpto not in {corvamilha,brunazelo}"},
         {{QStringLiteral("--layout"), QStringLiteral("brunazelo"), QStringLiteral("--nota"), QStringLiteral("2101,x")},
-         "--nota 2101,x: not a number"},
+         "--nota: not a number: 2101,x"},
         {{QStringLiteral("--layout"), QStringLiteral("brunazelo"), QStringLiteral("--nota"), QStringLiteral("4321")},
          "Nota 4321 não encontrada."},
-        {{QStringLiteral("--layout"), QStringLiteral("brunazelo")}, "missing option --nota"},
+        {{QStringLiteral("--layout"), QStringLiteral("brunazelo")}, "--nota is required"},
     };
     for (const auto& c : cases) {
         HostResult r = duplicatas(c.args);
