@@ -43,7 +43,7 @@ std::span<const ExportacaoBoleto> exportacoesBoleto() {
         {"bradesco", "Bradesco", "ex_imprime_boletos_nota_saida_bradesco", true},
         {"solventra", "Solventra", "ex_imprime_boletos_nota_saida_solventra", true},
         {"real", "Banco Real", "ex_imprime_boletos_nota_saida_real", true},
-        {"moraxim", "Moraxim", "ex_impressao_boleto_moraxim", false},
+        {"moraxim", "Moraxim", "ex_impressao_boleto_moraxim", true},
     };
     return kExportacoes;
 }

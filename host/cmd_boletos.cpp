@@ -101,12 +101,12 @@ void demoBoletos(HostSession& session, const std::filesystem::path& dir) {
     for (const ExportacaoBoleto& exportacao : exportacoesBoleto()) {
         if (!exportacao.demo) continue;
         const std::string nome(exportacao.nome);
+        // The customer boleto prints the customer's own invoice.
+        const bool moraxim = nome == "moraxim";
         std::string pdf = (dir / ("boletos-" + nome + ".pdf")).string();
-        if (imprimeBoletos(session, exportacao, 1234, 1000, pdf) != 0) throw Error("boletos " + nome + " failed");
+        if (imprimeBoletos(session, exportacao, moraxim ? 2201 : 1234, moraxim ? 500 : 1000, pdf) != 0)
+            throw Error("boletos " + nome + " failed");
     }
-    // The customer boleto prints the customer's own invoice.
-    if (imprimeBoletos(session, *exportacaoBoleto("moraxim"), 2201, 500, (dir / "boletos-moraxim.pdf").string()) != 0)
-        throw Error("boletos moraxim failed");
 }
 
 }  // namespace darvo::host
