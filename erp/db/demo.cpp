@@ -131,6 +131,7 @@ void registerModule(db::Database& database) {
     if (!database.connected()) throw Error("registerModule: the database is not connected");
     registerCorePackages(database);
     registerErrorPackages(database);
+    registerTreasuryFunctions(database);
 }
 
 void createDemoDatabase(const std::string& path) {

@@ -25,5 +25,7 @@ std::filesystem::path escreveArquivoRetorno(std::string_view nome, const std::fi
 void registerCorePackages(db::Database& database);
 // DARVO.PKG_ERRO and DARVO_FIS.PKG_INCONSISTENCIA_CONTABIL (the error dialog).
 void registerErrorPackages(db::Database& database);
+// DARVO_FIN.VALOR_INDICE (the bank transfers).
+void registerTreasuryFunctions(db::Database& database);
 
 }  // namespace darvo::demo

@@ -28,6 +28,5 @@ void ProcessarRetornoHSBC(host::TF_Processar_Retorno&) { unavailable("ProcessarR
 void ProcessarRetornoUnibanco(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoUnibanco"); }
 void ProcessarRetornoSafra(host::TF_Processar_Retorno&) { unavailable("ProcessarRetornoSafra"); }
 void AbreImpressaoChequeRavonel(bool) { unavailable("AbreImpressaoChequeRavonel"); }
-void AbreTransferencia(bool) { unavailable("AbreTransferencia"); }
 
 }  // namespace darvo::fin
