@@ -15,6 +15,7 @@ int cmdRetorno(const Options& options);
 int cmdNotas(const Options& options);
 int cmdBoletos(const Options& options);
 int cmdDuplicatas(const Options& options);
+int cmdTransferencias(const Options& options);
 int cmdGui(const Options& options);
 int cmdExplica(const Options& options);
 

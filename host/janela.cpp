@@ -36,7 +36,6 @@ struct OutroTrabalho {
     bool construido;
 };
 constexpr OutroTrabalho kOutrosTrabalhos[] = {
-    {"&Transferências Bancárias...", "ex_transferencia", false},
     {"&Cheques...", "ex_impressao_cheque_ravonel", false},
     {"Duplicatas Corvamilha...", "ex_impressao_duplicata_corvamilha", false},
     {"Duplicatas Brunazelo...", "ex_impressao_duplicata_brunazelo", false},
@@ -98,6 +97,12 @@ JanelaPrincipal::JanelaPrincipal(HostSession& session, const std::string& banco)
         });
     }
     menu.addSeparator();
+    // The transfer list, modal or beside the window (a modeless list lives until the library is unloaded).
+    for (const bool modal : {true, false})
+        adiciona(menu, QString::fromUtf8(modal ? "&Transferências Bancárias..." : "Transferências Bancárias (não modal)..."),
+                 modal ? "ex_transferencia" : "ex_transferencia_nao_modal", true, [this, modal] {
+                     session_.entry<void (*)(void*, unsigned char)>("ex_transferencia")(nullptr, modal ? 1 : 0);
+                 });
     for (const OutroTrabalho& t : kOutrosTrabalhos) {
         adiciona(menu, QString::fromUtf8(t.titulo), t.entrada, t.construido, [this, &t] {
             session_.entry<void (*)(bool)>(t.entrada)(true);

@@ -182,6 +182,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     duplicatas.valor("dispositivo", "Printer device or file for Dup.txt (corvamilha); none: the print queue")
         ->check(kArquivoGravavel);
 
+    Comando transferencias = comando("transferencias", "List the stored bank transfers");
+    banco(transferencias, true);
+    transferencias.valor("formato", "tabela, csv or json")->check(formatos);
+
     Comando gui = comando("gui", "Open the window");
     banco(gui, true);
     gui.valor("captura", "Write a picture of the window once its list is filled, and exit")->check(kArquivoGravavel);

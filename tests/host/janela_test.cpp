@@ -132,11 +132,22 @@ TEST_F(Janela, EachJobIsEnabledOnceItsEntryPointIsBuilt) {
     EXPECT_TRUE(acao("ex_gera_pagamento_eletronico").isEnabled());
     for (const char* built : {"ex_processar_retorno_bradesco", "ex_processar_retorno_cnab240",
                               "ex_processar_retorno_brasil", "ex_imprime_boletos_nota_saida_bradesco",
-                              "ex_impressao_boleto_moraxim"})
+                              "ex_impressao_boleto_moraxim", "ex_transferencia", "ex_transferencia_nao_modal"})
         EXPECT_TRUE(acao(built).isEnabled()) << built;
-    for (const char* notYet : {"ex_processar_retorno_itau", "ex_transferencia",
-                               "ex_impressao_cheque_ravonel", "ex_impressao_duplicata_corvamilha"})
+    for (const char* notYet : {"ex_processar_retorno_itau", "ex_impressao_cheque_ravonel", "ex_impressao_duplicata_corvamilha"})
         EXPECT_FALSE(acao(notYet).isEnabled()) << notYet;
+}
+
+TEST_F(Janela, TheMenuOpensTheTransferListModalOrBesideTheWindow) {
+    int linhas = -1;
+    dialogs_.expectModal("F_Transferencia_Novo", [&](QWidget& form) {
+        linhas = form.findChild<QTableView*>("DBGrid1")->model()->rowCount();
+        return 1;
+    });
+    acao("ex_transferencia").trigger();
+    EXPECT_GE(linhas, 3);
+    acao("ex_transferencia_nao_modal").trigger();
+    EXPECT_EQ(dialogs_.shownTexts("Show"), std::vector<std::string>{"F_Transferencia_Novo"});
 }
 
 TEST_F(Janela, TheRemittanceSendsTheSelectedBatchAndTheListIsRefreshed) {

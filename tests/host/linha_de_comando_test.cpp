@@ -116,6 +116,17 @@ TEST_F(LinhaDeComando, SwitchesAndValuesMixInAnyOrderAndNothingStrayReachesStand
     EXPECT_EQ(r.err, "");
 }
 
+TEST_F(LinhaDeComando, TransferenciasListsTheStoredTransfersNewestFirst) {
+    const Result r = host("transferencias --db " + db_ + " --formato csv", dir_);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "sequencial_transferencia,data,conta_origem,conta_destino,valor,valor_cambio\r\n"
+              "901,31/12/2024,70010,70001,1000.00,6.187\r\n"
+              "902,31/12/2024,70002,70003,250.00,\r\n"
+              "900,30/12/2024,70001,70002,1500.00,\r\n");
+    EXPECT_EQ(host("transferencias --db " + db_ + " --formato xml", dir_).status, 1);
+}
+
 // explica on every committed dump's file prints that dump: the golden remittances and the demo return files.
 TEST_F(LinhaDeComando, ExplicaPrintsTheCommittedDumps) {
     int vistos = 0;
