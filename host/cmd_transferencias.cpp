@@ -1,4 +1,5 @@
 // transferencias: the stored bank transfers on the command line, newest first.
+#include "cmd_transferencias.h"
 #include "commands.h"
 #include "dataset_output.h"
 #include "host_session.h"
@@ -6,9 +7,9 @@
 
 namespace darvo::host {
 
-int cmdTransferencias(const Options& options) {
-    const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
-    HostSession session(options.require("db"), options.idioma());
+namespace {
+
+void listaTransferencias(HostSession& session, OutputFormat format) {
     db::Query q(session.database());
     q.sql().setText(
         "SELECT T.sequencial_transferencia, T.data, CO.numero_conta conta_origem, CD.numero_conta conta_destino,\n"
@@ -19,6 +20,19 @@ int cmdTransferencias(const Options& options) {
         " ORDER BY T.data DESC, T.sequencial_transferencia");
     q.open();
     printDataset(q, format);
+}
+
+}  // namespace
+
+void demoTransferencias(HostSession& session, const std::filesystem::path&) {
+    listaTransferencias(session, OutputFormat::Table);
+    session.entry<void (*)(void*, unsigned char)>("ex_transferencia")(nullptr, 0);
+}
+
+int cmdTransferencias(const Options& options) {
+    const OutputFormat format = parseOutputFormat(options.get("formato", "tabela"));
+    HostSession session(options.require("db"), options.idioma());
+    listaTransferencias(session, format);
     return 0;
 }
 

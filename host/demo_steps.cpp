@@ -4,6 +4,7 @@
 #include "cmd_duplicatas.h"
 #include "cmd_remessa.h"
 #include "cmd_retorno.h"
+#include "cmd_transferencias.h"
 
 namespace darvo::host {
 
@@ -16,6 +17,8 @@ const std::vector<DemoStep>& demoSteps() {
         {"duplicatas: Corvamilha's Dup.txt of invoice 2001 (printer data in duplicatas-corvamilha.prn), Brunazelo's of "
          "invoices 2101 and 2102 to PDF (duplicatas-brunazelo.pdf)",
          demoDuplicatas},
+        {"bank transfers: the stored ones listed, and their list opened beside the host until the library unloads",
+         demoTransferencias},
     };
     return steps;
 }
