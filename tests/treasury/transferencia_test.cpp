@@ -15,6 +15,7 @@
 #include "darvo/exports.h"
 #include "erp/db/demo.h"
 #include "forms/U_FiltroGlobal.h"
+#include "forms/U_PesquisaGlobal.h"
 #include "frame/library.h"
 #include "frame/lifecycle.h"
 #include "platform/db/query.h"
@@ -283,6 +284,39 @@ TEST_F(TransferenciaTest, ExitChecksOfHistoriesAndKindsAndTheNominalOfACheque) {
     });
     EXPECT_EQ(transferencia(1001), (std::vector<std::string>{"-", "0", "", "700", "701", "CHE", "C",
                                                              "Darvo Comércio de Máquinas Ltda"}));
+}
+
+TEST_F(TransferenciaTest, F3OnANewRowOpensTheAccountLookupOfTheSidesCompanyActiveAccountsOnly) {
+    naLista([&](Lista& lista) {
+        noDetalhe([&](Detalhe& d) {
+            digita(d.edtEmpresa[0], "1");
+            d.edtConta[0]->setFocus();
+            dialogs_.expectModal("F_PesquisaGlobal", [&](QWidget&) {
+                TF_PesquisaGlobal& f = *F_PesquisaGlobal;
+                auto& model = f.DBGrid1->model();
+                model.fetchAll();
+                std::vector<std::string> contas;
+                int dolar = -1;
+                for (int r = 0; r < model.rowCount(); ++r) {
+                    contas.push_back(model.value(r, 1).toString());
+                    if (contas.back() == "70010") dolar = r;
+                }
+                EXPECT_EQ(std::count(contas.begin(), contas.end(), "70099"), 0);  // inactive
+                EXPECT_EQ(std::count(contas.begin(), contas.end(), "70003"), 0);  // the other company's
+                EXPECT_GE(dolar, 0);
+                f.DBGrid1->setCurrentIndex(model.index(dolar, 0));
+                f.B_OK->click();
+                return f.result();
+            });
+            QTest::keyClick(d.edtConta[0], Qt::Key_F3);
+            EXPECT_EQ(d.edtConta[0]->text().toStdString(), "70010");
+            EXPECT_EQ(d.edtNomeConta[0]->text().toStdString(), "Conta em Dólar");
+            EXPECT_EQ(lista.Q_Transferencia.fieldByName("SEQUENCIAL_CONTA_ORIGEM").asInteger(), 703);
+            d.Cancela();
+            d.close();
+        });
+        lista.B_Novo->click();
+    });
 }
 
 TEST_F(TransferenciaTest, ValueEditDropsThousandsSeparatorsAndARefusedRowRollsBackAndStaysInEdit) {
