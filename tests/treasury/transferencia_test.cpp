@@ -286,11 +286,16 @@ TEST_F(TransferenciaTest, ExitChecksOfHistoriesAndKindsAndTheNominalOfACheque) {
                                                              "Darvo Comércio de Máquinas Ltda"}));
 }
 
-TEST_F(TransferenciaTest, F3OnANewRowOpensTheAccountLookupOfTheSidesCompanyActiveAccountsOnly) {
+TEST_F(TransferenciaTest, CompanyIsRequiredAndF3OpensTheAccountLookupOfThatCompanysActiveAccounts) {
     naLista([&](Lista& lista) {
         noDetalhe([&](Detalhe& d) {
-            digita(d.edtEmpresa[0], "1");
+            d.edtEmpresa[0]->setFocus();
+            dialogs_.expectMessage(ui::MessageKind::Error, "Informe a Empresa! ");
             d.edtConta[0]->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), d.edtEmpresa[0]);
+            QTest::keyClicks(d.edtEmpresa[0], "1");
+            d.edtConta[0]->setFocus();
+            EXPECT_EQ(d.edtRazao[0]->text().toStdString(), "Darvo Comércio de Máquinas Ltda");
             dialogs_.expectModal("F_PesquisaGlobal", [&](QWidget&) {
                 TF_PesquisaGlobal& f = *F_PesquisaGlobal;
                 auto& model = f.DBGrid1->model();
