@@ -5,9 +5,9 @@ namespace darvo::host {
 std::span<const Banco> bancos() {
     static const Banco kBancos[] = {
         // exportacao       titulo                   codigo  leiaute     retorno  lotes demo    arquivos de retorno demo
-        {"bradesco",        "Bradesco PagFor",       237,    "CNAB 500", true,    {2301, 2302}, {"bradesco-agendamentos.ret", "bradesco-pagamentos.ret"}},
+        {"bradesco",        "Bradesco PagFor",       237,    "CNAB 500", true,    {2301, 2302, 9101}, {"bradesco-agendamentos.ret", "bradesco-pagamentos.ret"}},
         {"itau",            "Itaú",                  341,    "",         true,    {},           {}},
-        {"cnab240",         "CNAB 240 (FEBRABAN)",   0,      "CNAB 240", true,    {4001, 4002}, {"cnab240-pagamentos.ret", "cnab240-vazio.ret"}},
+        {"cnab240",         "CNAB 240 (FEBRABAN)",   0,      "CNAB 240", true,    {4001, 4002, 9111}, {"cnab240-pagamentos.ret", "cnab240-vazio.ret"}},
         {"bradescocnab240", "Bradesco CNAB 240",     237,    "CNAB 240", true,    {},           {"bradescocnab240-pagamentos.ret"}},
         {"santander",       "Santander",             33,     "",         true,    {},           {}},
         {"brasil",          "Banco do Brasil",       1,      "",         true,    {},           {"brasil-pagamentos.ret"}},

@@ -107,6 +107,10 @@ void demoBoletos(HostSession& session, const std::filesystem::path& dir) {
         if (imprimeBoletos(session, exportacao, moraxim ? 2201 : 1234, moraxim ? 500 : 1000, pdf) != 0)
             throw Error("boletos " + nome + " failed");
     }
+    // A customer whose CNPJ is alphanumeric.
+    const std::string pdf = (dir / "boletos-bradesco-9121.pdf").string();
+    if (imprimeBoletos(session, *exportacaoBoleto("bradesco"), 9121, 2000, pdf) != 0)
+        throw Error("boletos bradesco 9121 failed");
 }
 
 }  // namespace darvo::host

@@ -130,7 +130,7 @@ void demoDuplicatas(HostSession& session, const std::filesystem::path& dir) {
         if (imprimeDuplicatas(session, leiaute("corvamilha"), {2001}, {}) != 0) throw Error("duplicatas corvamilha failed");
     }
     const std::string pdf = (dir / "duplicatas-brunazelo.pdf").string();
-    if (imprimeDuplicatas(session, leiaute("brunazelo"), {2101, 2102}, pdf) != 0)
+    if (imprimeDuplicatas(session, leiaute("brunazelo"), {2101, 2102, 9121}, pdf) != 0)
         throw Error("duplicatas brunazelo failed");
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "frame/Rotinas.h"
 #include "platform/errors.h"
+#include "platform/text/documents.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/utf8.h"
 
@@ -45,6 +47,10 @@ void applyOp(std::string& text, const TextOp& op) {
     case TextOp::Trim: text = TiraEspacos(text); break;
     case TextOp::Char:
         text = op.n >= 1 ? utf8::substr(text, static_cast<std::size_t>(op.n - 1), 1) : std::string();
+        break;
+    case TextOp::Cnpj:
+        if (std::optional<std::string> alfa = alphanumericCnpj(text)) text = std::move(*alfa);
+        else text = op.n == 15 ? NumeroZeros15(text) : ApenasDigitos(text);
         break;
     }
 }
@@ -99,6 +105,10 @@ void explainInto(std::string_view line, const RecordShape& record, std::vector<E
         e.from = f.from;
         e.to = f.to;
         e.picture = f.variants.empty() ? describePicture(f.picture, f.ops) : "block";
+        if (f.variants.empty()) {
+            e.kind = f.picture;
+            e.letters = lettersAllowed(f.ops);
+        }
         e.text = utf8::substr(line, static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width()));
         out.push_back(std::move(e));
     }
@@ -182,9 +192,14 @@ std::string describePicture(Picture picture, const std::vector<TextOp>& ops) {
         case TextOp::Digits8: s += " digits8"; break;
         case TextOp::Trim: s += " trimmed"; break;
         case TextOp::Char: s += " char " + std::to_string(op.n); break;
+        case TextOp::Cnpj: s += op.n == 15 ? " cnpj15" : " cnpj"; break;
         }
     }
     return s;
+}
+
+bool lettersAllowed(const std::vector<TextOp>& ops) {
+    return std::any_of(ops.begin(), ops.end(), [](const TextOp& op) { return op.kind == TextOp::Cnpj; });
 }
 
 std::vector<std::string> checkCoverage(const RecordShape& record) {
@@ -213,6 +228,21 @@ std::vector<ExplainedField> explain(std::string_view line, const RecordShape& re
     std::vector<ExplainedField> out;
     explainInto(line, record, out);
     return out;
+}
+
+std::vector<std::string> pictureFaults(std::string_view line, const RecordShape& record) {
+    std::vector<std::string> faults;
+    for (const ExplainedField& f : explain(line, record)) {
+        auto allowed = [&f](char c) {
+            if (f.kind == Picture::Blanks) return c == ' ';
+            if (f.kind == Picture::X) return true;
+            return (c >= '0' && c <= '9') || (f.letters && c >= 'A' && c <= 'Z');
+        };
+        if (!std::all_of(f.text.begin(), f.text.end(), allowed))
+            faults.push_back("positions " + std::to_string(f.from) + "-" + std::to_string(f.to) + " (" + f.name +
+                             "): [" + f.text + "]");
+    }
+    return faults;
 }
 
 std::string explainText(std::string_view line, const RecordShape& record) {

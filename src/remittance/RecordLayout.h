@@ -32,7 +32,7 @@ enum class Picture : std::uint8_t {
 
 // A text operation on a field's value before the filling; a field lists them in the order its layout gives.
 struct TextOp {
-    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Trim, Char };
+    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Trim, Char, Cnpj };
     Kind kind;
     int n = 0;
 };
@@ -51,7 +51,14 @@ inline constexpr TextOp digits{TextOp::Digits};      // ApenasDigitos
 inline constexpr TextOp digits15{TextOp::Digits15};  // NumeroZeros15
 inline constexpr TextOp digits8{TextOp::Digits8};    // NumeroZeros8
 inline constexpr TextOp trimmed{TextOp::Trim};       // TiraEspacos
+// Where a CNPJ (or a CPF) goes: digits, or digits15, as above; an alphanumeric CNPJ instead keeps its 14
+// characters, upper-case, so a numeric field carries its letters and nothing is dropped.
+inline constexpr TextOp cnpj{TextOp::Cnpj};
+inline constexpr TextOp cnpj15{TextOp::Cnpj, 15};
 }  // namespace pictures
+
+// An N field takes digits only; a field with a CNPJ operation also the letters A to Z.
+bool lettersAllowed(const std::vector<TextOp>& ops);
 
 // The value a field is given: a text (UTF-8), an amount, or a whole number (written as its decimal text).
 class FieldValue {
@@ -134,6 +141,8 @@ struct ExplainedField {
     int to = 0;
     std::string picture;  // "N", "X", "amount", "blanks", with its operations ("X first 40 upper folded")
     std::string text;     // the characters at the declared positions (shorter when the line is)
+    Picture kind = Picture::X;
+    bool letters = false;  // a numeric field that may hold A-Z (a CNPJ)
 };
 
 // The first record whose constant fields within positions 1..upTo all read as declared in the line, or nullptr:
@@ -146,6 +155,11 @@ std::vector<ExplainedField> explain(std::string_view line, const RecordShape& re
 // The same as text: one field a row ("  099-103  N         codigo_agencia  [00123]"), headed by the record's name,
 // with a remark when the line's length is not the record's.
 std::string explainText(std::string_view line, const RecordShape& record);
+
+// Each field of a line whose text its picture does not allow, as "positions 3-17 (cnpj): [..]": a numeric field
+// (N or an amount) holds digits only, a CNPJ field digits and A-Z, a blank field blanks only. Empty when the line
+// fits its declaration.
+std::vector<std::string> pictureFaults(std::string_view line, const RecordShape& record);
 
 // Text of a picture with its operations, as explain() shows it.
 std::string describePicture(Picture picture, const std::vector<TextOp>& ops);

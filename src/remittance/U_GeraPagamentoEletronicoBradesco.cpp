@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "frame/jobs.h"
 #include "remittance/EscritorPlano.h"
 #include "remittance/NumeroTitulo.h"
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
+
+void GeraPagamentoEletronicoBradesco(SendingForm& form, ConfirmationForm& confirmation) {
+    ExecutaPlano(bradesco::declaracao(), form, confirmation);
+}
 
 namespace bradesco {
 namespace {
@@ -57,7 +62,7 @@ const R& header() {
         F(1, 1, "tipo_registro", N, "0"),
         F(2, 9, "identificacao_empresa", N, valores::parametro("identificacao_empresa")),
         F(10, 10, "tipo_inscricao_empresa", N, "2"),
-        F(11, 25, "cnpj_empresa", N, {digits15}, valores::parametro("cnpj_empresa")),
+        F(11, 25, "cnpj_empresa", N, {cnpj15}, valores::parametro("cnpj_empresa")),
         F(26, 65, "razao_social_empresa", X, {first(40), upper, folded}, valores::parametro("razao_social_empresa")),
         F(66, 67, "servico", N, "20"),
         F(68, 68, "origem", N, "1"),
@@ -77,10 +82,11 @@ const R& header() {
     return r;
 }
 
-// Positions 3-17: the document of a company (15 digits) or of a person (the query's 15-character CPF form).
+// Positions 3-17: the CNPJ of a company (15 digits, or its 14 characters when alphanumeric) or the CPF of a person
+// (the query's 15-character form).
 const B& inscricao() {
     static const B b{
-        {R{"empresa", 3, 17, {F(3, 17, "cnpj", N, {digits15}, [](const ContextoRemessa& c) {
+        {R{"empresa", 3, 17, {F(3, 17, "cnpj", N, {cnpj15}, [](const ContextoRemessa& c) {
               return FieldValue(c.s(favorecido(c) ? col.cnpj_favorecido : col.cgc_fornecedor));
           })}},
          R{"pessoa", 3, 17, {F(3, 17, "cpf", N, [](const ContextoRemessa& c) {

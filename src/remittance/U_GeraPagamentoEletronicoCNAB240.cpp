@@ -6,11 +6,16 @@
 #include <initializer_list>
 
 #include "frame/Rotinas.h"
+#include "frame/jobs.h"
 #include "platform/errors.h"
 #include "platform/text/utf8.h"
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
+
+void GeraPagamentoEletronicoCNAB240(SendingForm& form, ConfirmationForm& confirmation) {
+    ExecutaLotes(cnab240::declaracao(), form, confirmation);
+}
 
 namespace cnab240 {
 
@@ -77,7 +82,7 @@ std::vector<F> empresa(bool lote) {
             const auto n = NumeroBanco(c.parametro("tipo_inscricao_empresa"));
             return FieldValue(n ? std::to_string(*n) : std::string());
         }),
-        F(19, 32, "cnpj_empresa", N, {digits, first(14)}, valores::parametro("cnpj_empresa"))};
+        F(19, 32, "cnpj_empresa", N, {cnpj, first(14)}, valores::parametro("cnpj_empresa"))};
     if (lote) {
         v.push_back(F(33, 41, "codigo_convenio_pagamento", N, {first(9)}, valores::parametro("codigo_convenio_pagamento")));
         v.push_back(F(42, 52, Blanks));
@@ -176,7 +181,7 @@ R segmentoB() {
     return registro("segmento B", inicio("B"), {
         F(15, 17, Blanks),
         F(18, 18, "tipo_inscricao_favorecido", N, [](const ContextoRemessa& c) { return tipoInscricao(c.s(col.tipo_pessoa_favorecido)); }),
-        F(19, 32, "cnpj_favorecido", N, {digits, first(14)}, item(col.cnpj_favorecido)),
+        F(19, 32, "cnpj_favorecido", N, {cnpj, first(14)}, item(col.cnpj_favorecido)),
         F(33, 62, "endereco_fornecedor", X, {folded, first(30), upper}, item(col.endereco_fornecedor)),
         F(63, 82, Blanks),
         F(83, 97, "BAIRRO_FORNECEDOR", X, {folded, first(15), upper}, item(col.bairro_fornecedor)),
@@ -225,13 +230,13 @@ R segmentoJ52() {
         F(16, 17, "codigo_movimento", N, "00"),
         F(18, 19, "registro_opcional", N, "52"),
         F(20, 20, "tipo_inscricao_pagador", N, [](const ContextoRemessa& c) { return tipoInscricao(c.s(col.tipo_pessoa_pagador)); }),
-        F(21, 35, "CNPJ_CPF_PAGADOR", N, {digits, first(15)}, item(col.cnpj_cpf_pagador)),
+        F(21, 35, "CNPJ_CPF_PAGADOR", N, {cnpj, first(15)}, item(col.cnpj_cpf_pagador)),
         F(36, 75, "RAZAO_SOCIAL_PAGADOR", X, {folded, first(40), upper}, item(col.razao_social_pagador)),
         F(76, 76, "tipo_inscricao_favorecido", N, [](const ContextoRemessa& c) { return tipoInscricao(c.s(col.tipo_pessoa_favorecido)); }),
-        F(77, 91, "CNPJ_FAVORECIDO", N, {digits, first(15)}, item(col.cnpj_favorecido)),
+        F(77, 91, "CNPJ_FAVORECIDO", N, {cnpj, first(15)}, item(col.cnpj_favorecido)),
         F(92, 131, "RAZAO_SOCIAL_FAVORECIDO", X, {folded, first(40), upper}, item(col.razao_social_favorecido)),
         F(132, 132, "tipo_inscricao_sacador", N, [](const ContextoRemessa& c) { return tipoInscricao(c.s(col.tipo_pessoa_sacador)); }),
-        F(133, 147, "CNPJ_CPF_SACADOR", N, {digits, first(15)}, item(col.cnpj_cpf_sacador)),
+        F(133, 147, "CNPJ_CPF_SACADOR", N, {cnpj, first(15)}, item(col.cnpj_cpf_sacador)),
         F(148, 187, "RAZAO_SOCIAL_SACADOR", X, {folded, first(40), upper}, item(col.razao_social_sacador)),
         F(188, 240, Blanks),
     });
@@ -307,7 +312,7 @@ R segmentoN() {
         F(96, 110, "valor_pagamento", Amount, valorPago),
         F(111, 116, "codigo_receita_tributo", X, {first(6)}, item(col.codigo_receita_tributo)),
         F(117, 118, "tipo_contribuinte", N, {first(2)}, item(col.tipo_contribuinte)),
-        F(119, 132, "id_contribuinte", N, {digits, first(14)}, item(col.id_contribuinte)),
+        F(119, 132, "id_contribuinte", N, {cnpj, first(14)}, item(col.id_contribuinte)),
         F(133, 134, "modalidade_pagamento", X, {first(2)}, modalidadeLote),
         F(135, 230, "tributo", tributoN()),
         F(231, 240, Blanks),

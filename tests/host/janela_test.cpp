@@ -101,7 +101,7 @@ TEST_F(Janela, ListsTheApprovedBatchesAsTheSendingFormDoes) {
     const QStringList heads = {"Pagamento", "Número", "Data", "Banco", "Leiaute", "Situação", "Total", "Exportação"};
     ASSERT_EQ(lista().columnCount(), heads.size());
     for (int c = 0; c < heads.size(); ++c) EXPECT_EQ(lista().horizontalHeaderItem(c)->text(), heads[c]);
-    ASSERT_EQ(lista().rowCount(), 6);
+    ASSERT_EQ(lista().rowCount(), 8);
     for (int r = 0; r < lista().rowCount(); ++r)
         for (int c = 0; c < lista().columnCount(); ++c) {
             EXPECT_FALSE(celula(r, c).isEmpty()) << r << "," << c;
@@ -152,13 +152,14 @@ TEST_F(Janela, TheMenuOpensTheTransferListModalOrBesideTheWindow) {
 
 TEST_F(Janela, TheRemittanceSendsTheSelectedBatchAndTheListIsRefreshed) {
     seleciona("2302");
+    const int aprovados = lista().rowCount();
     const QDate hoje = QDate::currentDate();
     const std::string arquivo = (dir_ / "remessa").string() + "/PG" + hoje.toString("ddMM").toStdString() + "00.REM";
     dialogs_.expectMessage(MessageKind::Information, "Arquivo " + arquivo + " gerado !");
     acao("ex_gera_pagamento_eletronico").trigger();
     EXPECT_TRUE(fs::exists(arquivo));
     EXPECT_EQ(linhaDe("2302"), -1);  // sent: no longer approved
-    EXPECT_EQ(lista().rowCount(), 5);
+    EXPECT_EQ(lista().rowCount(), aprovados - 1);
     EXPECT_EQ(dialogs_.busyDepth(), 0);
 }
 

@@ -52,7 +52,8 @@ TEST_F(BoletosHost, NotasListsTheInvoicesWithTitlesToPrint) {
               "2001,5201,05/03/2025,Casa Agropecuária Serra Verde Ltda,2,0,245445.54\r\n"
               "2101,5301,10/03/2025,Casa Agropecuária Serra Verde Ltda,2,0,4834.56\r\n"
               "2102,5302,14/03/2025,José Antônio Pereira,1,0,87.90\r\n"
-              "2201,5401,17/03/2025,Moraxim Distribuidora de Insumos Ltda,2,0,2502.50\r\n");
+              "2201,5401,17/03/2025,Moraxim Distribuidora de Insumos Ltda,2,0,2502.50\r\n"
+              "9121,9121,12/03/2025,Laticínios AB Ltda,1,0,1980.00\r\n");
 }
 
 TEST_F(BoletosHost, EveryOutputHoldsTheSamePages) {

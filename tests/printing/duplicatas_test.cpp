@@ -289,6 +289,27 @@ TEST_F(Duplicatas, BrunazeloPlacesEveryFieldOneJobATitle) {
     for (std::int64_t t : {8101, 8102, 8103}) EXPECT_EQ(titulo(t, "situacao_duplicata"), "I") << t;
 }
 
+// A customer whose CNPJ is alphanumeric (invoice 9121): printed as AA.AAA.AAA/AAAA-00, upper-case, however stored.
+TEST_F(Duplicatas, BrunazeloPrintsAnAlphanumericCnpjInItsForm) {
+    for (const char* cgc : {"AB.1CD.2EF/0001-70", "ab1cd2ef000170"}) {
+        SCOPED_TRACE(cgc);
+        sql(std::string("update darvo_fin.cliente set cgc = '") + cgc + "' where codigo_cliente = 9121");
+        sql("update darvo_fin.titulo_receber set situacao_duplicata = 'G' where sequencial_titulo_receber = 912101");
+        capture_ = std::make_shared<print::CaptureOutput>();
+        form_->RDprint_Duplicata.setOutput(capture_);
+        host::selecionaNotas(*form_, {9121});
+        ui::ScriptedDialogs dialogs;
+        if (!form_->Condicoes_Perguntadas) dialogs.expectInput("Condições Especiais", std::nullopt);
+        dialogs.expectPrinterSetup(true);
+        brunazelo(dialogs);
+        ASSERT_EQ(capture_->jobs().size(), 1u);
+        const print::Page& p = capture_->jobs()[0].pages.at(0);
+        EXPECT_EQ(p.textAt(15, 39, 18), "Laticínios AB Ltda");
+        EXPECT_EQ(p.runs(20).at(0), (print::Run{39, 456, "AB.1CD.2EF/0001-70", Pitch::Cpi17, false}));
+        EXPECT_EQ(titulo(912101, "situacao_duplicata"), "I");
+    }
+}
+
 TEST_F(Duplicatas, BrunazeloAsksOnceAndPutsTheAnswerInAsTyped) {
     struct Case {
         const char* typed;

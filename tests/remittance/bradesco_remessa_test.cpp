@@ -40,6 +40,7 @@ TEST_F(RemessaBradesco, DemoBatchMatchesItsGoldenFileAndCompletes) {
 
     const std::string bytes = readBytes(path("PG130300.REM"));
     expectGolden(bytes, std::filesystem::path(DARVO_FIXTURES_DIR) / "remessa/bradesco/PG130300.REM", "bradesco");
+    expectPicturesFit(bytes, "bradesco");
 
     const std::vector<std::string> r = records(bytes);
     ASSERT_EQ(r.size(), 13u);  // header, 11 items, trailer
@@ -202,6 +203,50 @@ TEST_F(RemessaBradesco, FaultsAreListedAndTheRunCancelledWithoutAFile) {
         EXPECT_NE(listagem[0].find(text), std::string::npos) << text << "\n" << listagem[0];
     EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
     EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2303"), "A");
+}
+
+// Batch 9101: a supplier whose CNPJ is alphanumeric passes the document check and is written with its letters, as
+// is a beneficiary's stored in lower case; the company's numeric CNPJ stays as it was.
+TEST_F(RemessaBradesco, AlphanumericCnpjsAreCheckedAndWrittenAsTheyAre) {
+    esperaGerado("PG130300.REM");
+    enviaBradesco(9101);
+    EXPECT_EQ(observacoesLog(), std::vector<std::string>{});
+
+    const std::string bytes = readBytes(path("PG130300.REM"));
+    expectGolden(bytes, std::filesystem::path(DARVO_FIXTURES_DIR) / "remessa/bradesco/cnpj-alfanumerico.REM",
+                 "bradesco");
+    expectPicturesFit(bytes, "bradesco");
+    const std::vector<std::string> r = records(bytes);
+    ASSERT_EQ(r.size(), 4u);
+    for (const std::string& line : r) EXPECT_EQ(utf8::length(line), 500u) << line;
+    EXPECT_EQ(at(r[0], 11, 25), "056565656000106");
+    // Positions 1-17: record type, kind of document ("2" a company), the CNPJ in 15 places zero-filled.
+    EXPECT_EQ(at(r[1], 1, 17), "1" "2" "012ABC34501DE35");         // supplier 12.ABC.345/01DE-35
+    EXPECT_EQ(at(r[1], 18, 47), "COOPERATIVA NOVA ERA DE LATICi");
+    EXPECT_EQ(at(r[2], 1, 17), "1" "2" "0DARVO000000108");         // beneficiary da.rvo.000/0001-08
+    EXPECT_EQ(at(r[2], 18, 47), "DARVO ROBoTICA LTDA           ");
+    EXPECT_EQ(at(r[1], 264, 265), "03");
+    EXPECT_EQ(at(r[2], 264, 265), "01");
+    EXPECT_EQ(at(r[3], 1, 24), "9" "000004" "00000000000189000");
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 9101"), "E");
+}
+
+// A wrong alphanumeric CNPJ is still refused with the check's message; a right one in lower case passes and goes
+// upper-case.
+TEST_F(RemessaBradesco, AnAlphanumericCnpjWithAWrongCheckIsLogged) {
+    for (const char* cgc : {"12.ABC.345/01DE-36", "12.ABC.345/01DF-35", "12.ABC.345/01DE-3F", "12.ABC.345/01D\u00c9-35"}) {
+        SCOPED_TRACE(cgc);
+        exec(std::string("update darvo_mat.fornecedor set cgc = '") + cgc + "' where codigo_fornecedor = 9101");
+        esperaCancelado();
+        EXPECT_THROW(enviaBradesco(9101), SilentAbort);
+        EXPECT_EQ(observacoesLog(), std::vector<std::string>{"CNPJ " + std::string(cgc) + " está inválido!"});
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
+    }
+    exec("update darvo_mat.fornecedor set cgc = '12.abc.345/01de-35' where codigo_fornecedor = 9101");
+    esperaGerado("PG130300.REM");
+    enviaBradesco(9101);
+    EXPECT_EQ(observacoesLog(), std::vector<std::string>{});
+    EXPECT_EQ(at(records(readBytes(path("PG130300.REM")))[1], 3, 17), "012ABC34501DE35");
 }
 
 // "validar_cnpj_cpf": only 1 switches the document check on; a person is checked as a CPF, anyone else as a CNPJ.

@@ -62,6 +62,7 @@ TEST_F(RemessaCNAB240, DemoBatchMatchesItsGoldenFileAndCompletes) {
     const std::vector<std::string> r = enviaDemo();
     const std::string bytes = readBytes(path("PG130300.REM"));
     expectGolden(bytes, std::filesystem::path(DARVO_FIXTURES_DIR) / "remessa/cnab240/PG130300.REM", "cnab240");
+    expectPicturesFit(bytes, "cnab240");
 
     // File header, 10 lots (43 records), file trailer; every record 240 characters, every one ended by CR LF.
     ASSERT_EQ(r.size(), 45u);
@@ -163,6 +164,32 @@ TEST_F(RemessaCNAB240, DemoBatchMatchesItsGoldenFileAndCompletes) {
 // The file is recounted from what was written: each lot trailer counts its lot's records and sums its items'
 // paid values, the lots add up to the batch total, the file trailer counts lots and records, and every item of
 // the batch is written exactly once.
+// Batch 9111: the alphanumeric CNPJs of a DOC's payee and of a slip's payee and drawer go with their letters,
+// upper-case, where the numeric ones go; the company's numeric CNPJ stays as it was.
+TEST_F(RemessaCNAB240, AlphanumericCnpjsAreWrittenAsTheyAre) {
+    esperaGerado("PG130300.REM");
+    enviaCNAB240(9111);
+    const std::string bytes = readBytes(path("PG130300.REM"));
+    expectGolden(bytes, std::filesystem::path(DARVO_FIXTURES_DIR) / "remessa/cnab240/cnpj-alfanumerico.REM", "cnab240");
+    expectPicturesFit(bytes, "cnab240");
+    const std::vector<std::string> r = registrosDoArquivo(bytes);
+    for (const std::string& line : r) EXPECT_EQ(utf8::length(line), 240u) << line;
+    EXPECT_EQ(posicoesDe(r[0], 18, 32), "2" "56565656000106");
+
+    // Segment B: the payee's kind and CNPJ (19-32).
+    const std::string* a = segmento(r, 'A', "D911101");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(posicoesDe(seguinte(a), 14, 32), "B" "   " "2" "12ABC34501DE35");
+    // Segment J-52: payer (21-35), payee (77-91, stored "ab1cd2ef000170") and drawer (133-147).
+    const std::string* j = segmento(r, 'J', "D911102");
+    ASSERT_NE(j, nullptr);
+    const std::string& j52 = seguinte(j);
+    EXPECT_EQ(posicoesDe(j52, 18, 35), "52" "2" "056565656000106");
+    EXPECT_EQ(posicoesDe(j52, 76, 91), "2" "0AB1CD2EF000170");
+    EXPECT_EQ(posicoesDe(j52, 132, 147), "2" "012ABC34501DE35");
+    EXPECT_EQ(situacao(9111), "E");
+}
+
 TEST_F(RemessaCNAB240, TrailersCountAndSumExactlyWhatWasWritten) {
     const std::vector<std::string> r = enviaDemo();
 

@@ -55,6 +55,17 @@ TEST(RecordPictures, EachPictureAndOperationInTheOrderGiven) {
         {"digits 15", 15, N, {digits15}, "12.345.678/0001-90", "012345678000190"},
         {"digits 15 of no digits", 15, N, {digits15}, "", "000000000000000"},
         {"digits 8 then first 8 cuts a longer postal code", 8, N, {digits8, first(8)}, "123456789", "12345678"},
+        // A CNPJ: numeric ones exactly as digits and digits 15 write them, an alphanumeric one as it is.
+        {"cnpj of a numeric CNPJ is its digits", 14, N, {cnpj, first(14)}, "11.222.333/0001-81", "11222333000181"},
+        {"cnpj 15 of a numeric CNPJ", 15, N, {cnpj15}, "11.222.333/0001-81", "011222333000181"},
+        {"cnpj 15 drops leading zeros as digits 15 does", 15, N, {cnpj15}, "0000000000000001-91", "000000000000191"},
+        {"cnpj of a CPF", 15, N, {cnpj, first(15)}, "123.456.789-09", "000012345678909"},
+        {"cnpj of no digits", 14, N, {cnpj, first(14)}, "", "00000000000000"},
+        {"cnpj of an alphanumeric CNPJ", 14, N, {cnpj, first(14)}, "12.abc.345/01de-35", "12ABC34501DE35"},
+        {"cnpj of an alphanumeric CNPJ in 15", 15, N, {cnpj, first(15)}, "12.ABC.345/01DE-35", "012ABC34501DE35"},
+        {"cnpj 15 of an alphanumeric CNPJ", 15, N, {cnpj15}, "DA.RVO.000/0001-08", "0DARVO000000108"},
+        {"letters that make no CNPJ are dropped as before", 14, N, {cnpj, first(14)}, "CNPJ 11222333000181",
+         "11222333000181"},
         {"trimmed", 6, X, {trimmed}, "  ab  ", "ab    "},
         {"trimmed then first 2", 2, X, {trimmed, first(2)}, " 123", "12"},
         {"one character", 1, X, {charAt(1)}, "xyz", "x"},
@@ -66,6 +77,24 @@ TEST(RecordPictures, EachPictureAndOperationInTheOrderGiven) {
         {"blanks", 4, Blanks, {}, "ignored", "    "},
     };
     for (const Case& c : cases) EXPECT_EQ(one(c.width, c.picture, c.ops, c.value), c.expected) << c.name;
+}
+
+// A numeric field holds digits; a CNPJ field also A-Z; blanks hold blanks; text anything.
+TEST(RecordPictures, FaultsOfALineAgainstItsPictures) {
+    R r{"r", 1, 20, {
+        F(1, 3, "number", N, text()),
+        F(4, 17, "cnpj", N, {cnpj, first(14)}, text()),
+        F(18, 19, "text", X, text()),
+        F(20, 20, Blanks),
+    }};
+    const RecordShape shape = r.shape();
+    EXPECT_TRUE(pictureFaults("00112ABC34501DE35x- ", shape).empty());
+    EXPECT_TRUE(pictureFaults("00111222333000181ab ", shape).empty());
+    EXPECT_EQ(pictureFaults("0A112abc34501de35ab ", shape),
+              (std::vector<std::string>{"positions 1-3 (number): [0A1]", "positions 4-17 (cnpj): [12abc34501de35]"}));
+    EXPECT_EQ(pictureFaults("00112.ABC.345/01ab ", shape),
+              (std::vector<std::string>{"positions 4-17 (cnpj): [12.ABC.345/01a]"}));
+    EXPECT_EQ(pictureFaults("00112ABC34501DE35abc", shape), (std::vector<std::string>{"positions 20-20 (brancos): [c]"}));
 }
 
 TEST(RecordPictures, AmountAndTextAreNotMixedUp) {

@@ -61,13 +61,18 @@ inline std::string posicoesDe(const std::string& registro, int from, int to) {
     return utf8::substr(registro, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
+// A registered remittance layout by its export's name, or nullptr.
+inline const fin::LayoutRecords* layoutNamed(std::string_view name) {
+    for (const auto& l : fin::remittanceLayouts())
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
 // Compares a written file with its golden file byte for byte, and the field-by-field dump of the golden file
 // (made from the layout's record declarations) with the dump committed beside it. DARVO_UPDATE_GOLDEN=1 rewrites
 // both, for review.
 inline void expectGolden(const std::string& written, const std::filesystem::path& golden, std::string_view layout) {
-    const fin::LayoutRecords* records = nullptr;
-    for (const auto& l : fin::remittanceLayouts())
-        if (l.name == layout) records = &l;
+    const fin::LayoutRecords* records = layoutNamed(layout);
     ASSERT_NE(records, nullptr) << layout;
     const std::filesystem::path dump = golden.string() + ".txt";
     if (std::getenv("DARVO_UPDATE_GOLDEN")) {
@@ -78,6 +83,21 @@ inline void expectGolden(const std::string& written, const std::filesystem::path
     EXPECT_EQ(written.size(), expected.size()) << golden;
     EXPECT_TRUE(written == expected) << "the file differs from " << golden << "\n" << fin::explainFile(written, *records);
     EXPECT_EQ(fin::explainFile(expected, *records), readBytes(dump)) << "the dump beside " << golden << " is stale";
+}
+
+// Every line of a written file against its record's pictures: numeric fields hold digits (CNPJ fields also A-Z),
+// blank fields blanks.
+inline void expectPicturesFit(const std::string& written, std::string_view layout) {
+    const fin::LayoutRecords* records = layoutNamed(layout);
+    ASSERT_NE(records, nullptr) << layout;
+    const std::vector<fin::RecordShape> shapes = records->records();
+    int number = 0;
+    for (const std::string& line : registrosDoArquivo(written)) {
+        ++number;
+        const fin::RecordShape* record = records->recordOfLine(shapes, line);
+        ASSERT_NE(record, nullptr) << "line " << number << ": " << line;
+        EXPECT_EQ(fin::pictureFaults(line, *record), std::vector<std::string>{}) << "line " << number << ": " << line;
+    }
 }
 
 class RemessaFixture : public ::testing::Test {

@@ -46,12 +46,13 @@ struct Detail {
     std::string valorDocumento = "0000100700";   // 195-204: integer part and cents
     std::string valorPagamento = "000000000100700";  // 205-219
     std::string titulo = "4587-1/2";
+    std::string cgc = "000123456789009";  // 3-17
 };
 
 inline std::string detail(const Detail& d) {
     std::string line(500, ' ');
     put(line, Field{"", 1, 2, {}}, "11");
-    put(line, CGC, "000123456789009");
+    put(line, CGC, d.cgc);
     put(line, Fornecedor, d.fornecedor);
     put(line, Banco, "237");
     put(line, Agencia, "01234");

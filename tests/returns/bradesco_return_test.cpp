@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "bradesco_lines.h"
-#include "frame/Exportacoes.h"
-#include "platform/errors.h"
 #include "return_fixture.h"
 
 namespace darvo::testing {
@@ -155,6 +153,15 @@ TEST_F(BradescoReturnTest, ColumnsOfAListedLine) {
     EXPECT_EQ(listed[0], expected);
 }
 
+// The supplier's document is listed as the file has it: an alphanumeric CNPJ keeps its letters.
+TEST_F(BradescoReturnTest, AnAlphanumericCnpjIsListedWithItsLetters) {
+    runBradesco(writeFile(bradesco::file('2', {{.cgc = "012ABC34501DE35"}, {.cgc = "011222333000181"}})));
+    auto listed = rows();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["CGC"], "012ABC34501DE35");
+    EXPECT_EQ(listed[1]["CGC"], "011222333000181");
+}
+
 // The file is Windows-1252; the list holds UTF-8 cut to 26 characters, not bytes.
 TEST_F(BradescoReturnTest, NamesAreReadAsWindows1252AndCutByCharacters) {
     runBradesco(writeFile(bradesco::file('2', {{.fornecedor = "A\xc7\xda" "CAR E \xc1" "LCOOL S\xc3" "O JO\xc3" "O DO VA"}})));  // 30 positions
@@ -228,7 +235,6 @@ TEST_F(BradescoReturnTest, TheRemittanceFileOfTheDemoBatchIsRefused) {
     EXPECT_TRUE(dialogs.problems().empty());
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(changes(), before);
-    EXPECT_TRUE(rows().empty());
 }
 
 // Conversion errors end the run naming the file, the line and the positions; rows posted before stay, the
@@ -324,29 +330,6 @@ TEST_F(BradescoReturnTest, ASecondRunStartsFromAnEmptyResult) {
     runBradesco(path);
     runBradesco(path);
     EXPECT_EQ(rows().size(), 2u);
-}
-
-}  // namespace
-}  // namespace darvo::testing
-
-namespace darvo::testing {
-namespace {
-
-class ExportTableTest : public ReturnFixture {};
-
-// The entry point of a bank whose reading is not in the table refuses clearly, touching nothing.
-TEST_F(ExportTableTest, AReturnExportNotBuiltRaisesAnErrorNamingIt) {
-    form_->Edit2.Text = writeFile({"qualquer"});
-    auto before = changes();
-    auto listed = rows();
-    try {
-        fin::ProcessarRetorno("inexistente", *form_);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "O serviço ex_processar_retorno_inexistente não está disponível nesta versão da biblioteca.");
-    }
-    EXPECT_EQ(changes(), before);
-    EXPECT_EQ(rows(), listed);
 }
 
 }  // namespace

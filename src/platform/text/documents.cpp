@@ -1,5 +1,6 @@
 #include "platform/text/documents.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -31,31 +32,44 @@ std::optional<std::string> masked(std::string_view numero, std::size_t width, st
     return out;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The places of a CNPJ, upper-cased, with blanks and ". / -" dropped; false for any other character.
+bool cnpjPlaces(std::string_view numero, std::string& places) {
+    for (char c : numero) {
+        if (isDigit(c) || isLetter(c)) places += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        else if (c != ' ' && c != '-' && c != '.' && c != '/') return false;
+    }
+    return true;
+}
+
+// Fourteen places whose two check digits are digits.
+bool cnpjShape(const std::string& places) {
+    return places.size() == 14 && isDigit(places[12]) && isDigit(places[13]);
+}
 
 }  // namespace
 
+std::optional<std::string> alphanumericCnpj(std::string_view numero) {
+    std::string places;
+    if (!cnpjPlaces(numero, places) || !cnpjShape(places)) return std::nullopt;
+    if (std::none_of(places.begin(), places.end(), isLetter)) return std::nullopt;
+    return places;
+}
+
 std::optional<std::string> formatCnpj(std::string_view numero) {
     static constexpr std::string_view kMask = "99.999.999/9999-99";
-    std::string chars;
-    bool letters = false;
-    for (char c : numero) {
-        if (isLetter(c)) letters = true;
-        if (isLetter(c) || (c >= '0' && c <= '9')) chars += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    }
-    if (!letters) return masked(numero, 14, kMask);
-    if (chars.size() != 14) return std::nullopt;
+    if (std::none_of(numero.begin(), numero.end(), isLetter)) return masked(numero, 14, kMask);
+    const std::optional<std::string> places = alphanumericCnpj(numero);
+    if (!places) return std::nullopt;
     std::string out;
     std::size_t k = 0;
-    for (char m : kMask) out += m == '9' ? chars[k++] : m;
+    for (char m : kMask) out += m == '9' ? (*places)[k++] : m;
     return out;
 }
 
 std::optional<std::string> formatCpf(std::string_view numero) { return masked(numero, 11, "999.999.999-99"); }
-
-namespace {
-
-}  // namespace
 
 bool isValidCpf(std::string_view numero) {
     std::string d;
@@ -74,10 +88,11 @@ bool isValidCpf(std::string_view numero) {
 bool isValidCnpj(std::string_view numero) {
     static constexpr std::array<int, 13> kWeights = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
     std::string d;
-    if (!digitsOf(numero, "-./", d)) return false;
+    if (!cnpjPlaces(numero, d)) return false;
     if (d.empty()) return true;
-    if (d.size() != 14) return false;
-    // The first check digit takes the last twelve weights, the second all thirteen.
+    if (!cnpjShape(d)) return false;
+    // The first check digit takes the last twelve weights, the second all thirteen. A place counts as its code
+    // minus 48: a digit as itself, a letter from 17 ("A") to 42 ("Z").
     int s1 = 0, s2 = 0;
     for (std::size_t i = 0; i < 12; ++i) s1 += digit(d, i) * kWeights[i + 1];
     for (std::size_t i = 0; i < 13; ++i) s2 += digit(d, i) * kWeights[i];
