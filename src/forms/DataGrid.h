@@ -1,7 +1,6 @@
 #pragma once
 // A grid of chosen columns of a query, with captions of their own and an optional footer that counts the rows.
 // The rows come from the platform's query grid; Enter moves along its columns on the library's forms.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,15 +31,8 @@ public:
     std::string footerText() const;
 
 private:
-    struct Column {
-        std::string field;
-        std::string caption;
-        int width;
-    };
-    void applyColumns();
     void updateFooter();
 
-    std::vector<Column> columns_;
     std::string footerPicture_;
     ui::QueryGrid* grid_ = nullptr;
     QLabel* footer_ = nullptr;

@@ -1,13 +1,17 @@
-// The entry points: each passes the host's objects unchanged to its job routine.
+// The entry points: each passes the host's objects unchanged to its job routine; a bank's export finds its
+// layout in the table of exports (Exportacoes.cpp).
 #include "darvo/exports.h"
 
+#include "frame/Exportacoes.h"
 #include "frame/jobs.h"
 #include "frame/lifecycle.h"
 
-#define DARVO_REMITTANCE(entry, job) \
-    DARVO_REMITTANCE_ENTRY(entry) { darvo::fin::job(**form, *confirmation); }
-#define DARVO_RETURN(entry, job) \
-    DARVO_RETURN_ENTRY(entry) { darvo::fin::job(**form); }
+#define DARVO_REMITTANCE(suffix)                                                                  \
+    DARVO_REMITTANCE_ENTRY(ex_gera_pagamento_eletronico_##suffix) {                                  \
+        darvo::fin::GeraPagamentoEletronico(#suffix, **form, *confirmation);                          \
+    }
+#define DARVO_RETURN(suffix) \
+    DARVO_RETURN_ENTRY(ex_processar_retorno_##suffix) { darvo::fin::ProcessarRetorno(#suffix, **form); }
 #define DARVO_BOLETO(entry, job) \
     DARVO_BOLETO_ENTRY(entry) { darvo::fin::job(**Q_Impressao_Boleto, **printer); }
 #define DARVO_DUPLICATA(entry, job) \
@@ -16,28 +20,28 @@
 DARVO_EXPORT void DBSync(void*, void* handle, void*) { darvo::fin::DBSync(handle); }
 DARVO_EXPORT void LibExit() { darvo::fin::LibExit(); }
 
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_bradesco, GeraPagamentoEletronicoBradesco)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_itau, GeraPagamentoEletronicoItau)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_cnab240, GeraPagamentoEletronicoCNAB240)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_bradescocnab240, GeraPagamentoEletronicoBradescoCNAB240)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_santander, GeraPagamentoEletronicoSantander)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_brasil, GeraPagamentoEletronicoBrasil)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_hsbc, GeraPagamentoEletronicoHSBC)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_real, GeraPagamentoEletronicoReal)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_unibanco, GeraPagamentoEletronicoUnibanco)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_safra, GeraPagamentoEletronicoSafra)
-DARVO_REMITTANCE(ex_gera_pagamento_eletronico_citibank, GeraPagamentoEletronicoCitiBank)
+DARVO_REMITTANCE(bradesco)
+DARVO_REMITTANCE(itau)
+DARVO_REMITTANCE(cnab240)
+DARVO_REMITTANCE(bradescocnab240)
+DARVO_REMITTANCE(santander)
+DARVO_REMITTANCE(brasil)
+DARVO_REMITTANCE(hsbc)
+DARVO_REMITTANCE(real)
+DARVO_REMITTANCE(unibanco)
+DARVO_REMITTANCE(safra)
+DARVO_REMITTANCE(citibank)
 
-DARVO_RETURN(ex_processar_retorno_bradesco, ProcessarRetornoBradesco)
-DARVO_RETURN(ex_processar_retorno_itau, ProcessarRetornoItau)
-DARVO_RETURN(ex_processar_retorno_cnab240, ProcessarRetornoCNAB240)
-DARVO_RETURN(ex_processar_retorno_santander, ProcessarRetornoSantander)
-DARVO_RETURN(ex_processar_retorno_brasil, ProcessarRetornoBrasil)
-DARVO_RETURN(ex_processar_retorno_hsbc, ProcessarRetornoHSBC)
-DARVO_RETURN(ex_processar_retorno_real, ProcessarRetornoREAL)
-DARVO_RETURN(ex_processar_retorno_unibanco, ProcessarRetornoUnibanco)
-DARVO_RETURN(ex_processar_retorno_bradescocnab240, ProcessarRetornoBradescoCNAB240)
-DARVO_RETURN(ex_processar_retorno_safra, ProcessarRetornoSafra)
+DARVO_RETURN(bradesco)
+DARVO_RETURN(itau)
+DARVO_RETURN(cnab240)
+DARVO_RETURN(santander)
+DARVO_RETURN(brasil)
+DARVO_RETURN(hsbc)
+DARVO_RETURN(real)
+DARVO_RETURN(unibanco)
+DARVO_RETURN(bradescocnab240)
+DARVO_RETURN(safra)
 
 DARVO_BOLETO(ex_imprime_boletos_nota_saida_banco_do_brasil, ImprimeBoletosNotaSaidaBancoDoBrasil)
 DARVO_BOLETO(ex_imprime_boletos_nota_saida_bradesco, ImprimeBoletosNotaSaidaBradesco)

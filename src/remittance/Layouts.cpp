@@ -1,16 +1,15 @@
-// The registry of remittance layouts: one row per bank module, for the tests that run over every layout and for
-// the field-by-field dumps.
-#include "remittance/RecordLayout.h"
-#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
-#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+// The registry of remittance layouts: the remittance rows of the table of exports.
+#include "frame/Exportacoes.h"
 
 namespace darvo::fin {
 
 const std::vector<LayoutRecords>& remittanceLayouts() {
-    static const std::vector<LayoutRecords> layouts = {
-        {"bradesco", &registrosDe<DeclaracaoPlano, bradesco::declaracao>, &registroDaLinhaPlano},
-        {"cnab240", &registrosDe<DeclaracaoLotes, cnab240::declaracao>, &registroDaLinhaLotes},
-    };
+    static const std::vector<LayoutRecords> layouts = [] {
+        std::vector<LayoutRecords> l;
+        for (const Exportacao& e : exportacoes())
+            if (e.tipo == TipoExportacao::Remessa) l.push_back({std::string(e.sufixo), e.registros, e.registroDaLinha});
+        return l;
+    }();
     return layouts;
 }
 

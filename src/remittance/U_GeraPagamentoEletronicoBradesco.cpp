@@ -4,16 +4,11 @@
 
 #include <string>
 
-#include "frame/jobs.h"
 #include "remittance/EscritorPlano.h"
 #include "remittance/NumeroTitulo.h"
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
-
-void GeraPagamentoEletronicoBradesco(SendingForm& form, ConfirmationForm& confirmation) {
-    ExecutaPlano(bradesco::declaracao(), form, confirmation);
-}
 
 namespace bradesco {
 namespace {

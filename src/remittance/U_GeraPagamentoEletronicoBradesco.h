@@ -1,6 +1,6 @@
 #pragma once
 // Bradesco PagFor remittance (bank 237, "CNAB 500"): one header, one detail per item, one trailer, every record
-// 500 characters. The job routine GeraPagamentoEletronicoBradesco is declared in frame/jobs.h.
+// 500 characters. The export is a row of frame/Exportacoes.cpp.
 #include "remittance/EscritorPlano.h"
 
 namespace darvo::fin::bradesco {

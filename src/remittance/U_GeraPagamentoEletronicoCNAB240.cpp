@@ -6,16 +6,11 @@
 #include <initializer_list>
 
 #include "frame/Rotinas.h"
-#include "frame/jobs.h"
 #include "platform/errors.h"
 #include "platform/text/utf8.h"
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
-
-void GeraPagamentoEletronicoCNAB240(SendingForm& form, ConfirmationForm& confirmation) {
-    ExecutaLotes(cnab240::declaracao(), form, confirmation);
-}
 
 namespace cnab240 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // FEBRABAN CNAB 240 remittance: one file header, one lot per row of Q_Lote (lot header, the detail segments of
-// the lot's items, lot trailer), one file trailer; every record 240 characters. The job routine
-// GeraPagamentoEletronicoCNAB240 is declared in frame/jobs.h.
+// the lot's items, lot trailer), one file trailer; every record 240 characters. The export is a
+// row of the table of exports (frame/Exportacoes.cpp).
 //
 // The banks whose files are CNAB 240 variants start from this unit's declarations: its records
 // (registrosGenericos, with the fields that differ replaced by substitui) and its modality table (declaracao()),

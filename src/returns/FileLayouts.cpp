@@ -1,16 +1,18 @@
-// The register of return readings, by the name of their export.
+// The register of return readings: the return rows of the table of exports.
+#include <vector>
+
+#include "frame/Exportacoes.h"
 #include "returns/Leitura.h"
-#include "returns/U_ProcessarRetornoBradesco.h"
-#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
-#include "returns/U_ProcessarRetornoBrasil.h"
-#include "returns/U_ProcessarRetornoCNAB240.h"
-#include "returns/U_ProcessarRetornoREAL.h"
 
 namespace darvo::retorno {
 
 std::span<const Leitura* const> fileLayouts() {
-    static const Leitura* const layouts[] = {&bradesco::Layout,        &cnab240::Layout, &brasil::Layout,
-                                             &bradescocnab240::Layout, &real::Layout};
+    static const std::vector<const Leitura*> layouts = [] {
+        std::vector<const Leitura*> l;
+        for (const fin::Exportacao& e : fin::exportacoes())
+            if (e.tipo == fin::TipoExportacao::Retorno) l.push_back(e.leitura);
+        return l;
+    }();
     return layouts;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Bradesco PagFor return: records of 500 positions, one header, detail lines, one trailer. A line points at a
 // transfer item (marker "T"), a payment item or (modality 30) a title by its tracking code; the header says whether
-// the file confirms payments or schedulings. Only the fields below are read; the run itself is
-// ProcessarRetornoBradesco (frame/jobs.h).
+// the file confirms payments or schedulings. Only the fields below are read; the export is a row
+// of the table of exports (frame/Exportacoes.cpp).
 #include "returns/Leitura.h"
 
 namespace darvo::retorno::bradesco {

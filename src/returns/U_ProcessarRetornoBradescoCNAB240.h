@@ -1,7 +1,7 @@
 #pragma once
 // Bradesco's CNAB 240 return: the generic reading, except that any J whose 18-19 hold "52" is the J-52
-// complement, and that the document number is its digits read as a number, listed without leading zeros. The run
-// is ProcessarRetornoBradescoCNAB240 (frame/jobs.h).
+// complement, and that the document number is its digits read as a number, listed without leading zeros. The
+// export is a row of the table of exports (frame/Exportacoes.cpp).
 #include "returns/U_ProcessarRetornoCNAB240.h"
 
 namespace darvo::retorno::bradescocnab240 {

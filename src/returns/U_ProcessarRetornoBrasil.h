@@ -1,6 +1,6 @@
 #pragma once
-// Banco do Brasil's CNAB 240 return: the generic reading, unchanged. The run is ProcessarRetornoBrasil
-// (frame/jobs.h).
+// Banco do Brasil's CNAB 240 return: the generic reading, unchanged. The export is a row of
+// the table of exports (frame/Exportacoes.cpp).
 #include "returns/U_ProcessarRetornoCNAB240.h"
 
 namespace darvo::retorno::brasil {

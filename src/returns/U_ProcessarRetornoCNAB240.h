@@ -1,7 +1,7 @@
 #pragma once
 // FEBRABAN CNAB 240 return, the generic reading: J-52 complements passed over, the document number's digits are
 // the payment item and are listed as they stand, only IR1 decides ("00" or "BD"), AGENDAMENTO marks a "BD", the
-// button always enabled. The run is ProcessarRetornoCNAB240 (frame/jobs.h).
+// button always enabled. The export is a row of frame/Exportacoes.cpp.
 #include "returns/LeiauteCNAB240.h"
 
 namespace darvo::retorno::cnab240 {

@@ -2,8 +2,8 @@
 // Banco Real's CNAB 240 return. Differences from the generic reading: every J is read (the J-52 complement too,
 // by its positions 183-202); the document number is the trimmed field read as a number and listed unchanged;
 // segment A takes both amounts from 120-134 and its payment date (94-101) as the effective date, and eight blanks
-// there are converted like any date; "00" or "BD" in IR1 is "OK", and AGENDAMENTO is not set. The run is
-// ProcessarRetornoREAL (frame/jobs.h).
+// there are converted like any date; "00" or "BD" in IR1 is "OK", and AGENDAMENTO is not set. The export is
+// a row of the table of exports (frame/Exportacoes.cpp).
 #include "returns/U_ProcessarRetornoCNAB240.h"
 
 namespace darvo::retorno::real {

@@ -180,6 +180,13 @@ TF_Transferencia_Novo::TF_Transferencia_Novo(QWidget* parent) : TF_EntryGrid2(pa
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->model().setDisplayFormat("VALOR", "##,###,##0.00");
     DBGrid1->model().setDisplayFormat("VALOR_CAMBIO", "##,###,##0.00");
+    DBGrid1->addColumn("SEQUENCIAL_TRANSFERENCIA", "Chave");
+    DBGrid1->addColumn("DATA", "Data");
+    DBGrid1->addColumn("NUMERO_CONTA_ORIGEM", "Conta Origem");
+    DBGrid1->addColumn("NOME_CONTA_ORIGEM", "Nome");
+    DBGrid1->addColumn("NUMERO_CONTA_DESTINO", "Conta Destino");
+    DBGrid1->addColumn("NOME_CONTA_DESTINO", "Nome");
+    DBGrid1->addColumn("VALOR", "Valor");
     Grid = DBGrid1;
     DBGrid1->OnTitleClick = [this](const std::string& f) { OnCliqueTituloAsc(Q_Transferencia, f); };
     DBGrid1->OnDblClick = [this] { B_AlteraClick(); };

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "frame/Exportacoes.h"
+
 namespace {
 
 std::string run(const std::string& command, int* status = nullptr) {
@@ -53,6 +55,17 @@ TEST(Library, ExportsExactlyTheEntryPointsWithCLinkage) {
     for (const char* linkerSymbol : {"_init", "_fini", "_edata", "_end", "__bss_start"}) exported.erase(linkerSymbol);
     EXPECT_EQ(kEntryPoints.size(), 32u);
     EXPECT_EQ(exported, kEntryPoints);
+}
+
+TEST(Library, EveryRowOfTheTableOfExportsIsReachedByOneEntryPointOfItsKind) {
+    std::set<std::string> rows;
+    for (const darvo::fin::Exportacao& e : darvo::fin::exportacoes()) {
+        bool remessa = e.tipo == darvo::fin::TipoExportacao::Remessa;
+        std::string entry = (remessa ? "ex_gera_pagamento_eletronico_" : "ex_processar_retorno_") + std::string(e.sufixo);
+        EXPECT_TRUE(kEntryPoints.count(entry)) << entry << " is not an entry point: its row is never run";
+        EXPECT_TRUE(rows.insert(entry).second) << entry << " has two rows";
+        EXPECT_TRUE(remessa ? e.gera && e.registros && e.registroDaLinha && !e.leitura : e.leitura && !e.gera) << entry;
+    }
 }
 
 TEST(Host, LoadsTheLibrarySyncsAndUnloads) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bradesco_lines.h"
+#include "frame/Exportacoes.h"
+#include "platform/errors.h"
 #include "return_fixture.h"
 
 namespace darvo::testing {
@@ -235,6 +237,7 @@ TEST_F(BradescoReturnTest, TheRemittanceFileOfTheDemoBatchIsRefused) {
     EXPECT_TRUE(dialogs.problems().empty());
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(changes(), before);
+    EXPECT_TRUE(rows().empty());
 }
 
 // Conversion errors end the run naming the file, the line and the positions; rows posted before stay, the
@@ -330,6 +333,29 @@ TEST_F(BradescoReturnTest, ASecondRunStartsFromAnEmptyResult) {
     runBradesco(path);
     runBradesco(path);
     EXPECT_EQ(rows().size(), 2u);
+}
+
+}  // namespace
+}  // namespace darvo::testing
+
+namespace darvo::testing {
+namespace {
+
+class ExportTableTest : public ReturnFixture {};
+
+// The entry point of a bank whose reading is not in the table refuses clearly, touching nothing.
+TEST_F(ExportTableTest, AReturnExportNotBuiltRaisesAnErrorNamingIt) {
+    form_->Edit2.Text = writeFile({"qualquer"});
+    auto before = changes();
+    auto listed = rows();
+    try {
+        fin::ProcessarRetorno("inexistente", *form_);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "O serviço ex_processar_retorno_inexistente não está disponível nesta versão da biblioteca.");
+    }
+    EXPECT_EQ(changes(), before);
+    EXPECT_EQ(rows(), listed);
 }
 
 }  // namespace

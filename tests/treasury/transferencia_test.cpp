@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -370,6 +371,16 @@ TEST_F(TransferenciaTest, ListRightsFilterAndTheModalClockCheck) {
             chaves.push_back(model.value(r, model.columnOf("SEQUENCIAL_TRANSFERENCIA")).toInteger());
         std::sort(chaves.begin(), chaves.end());
         EXPECT_EQ(chaves, (std::vector<std::int64_t>{901, 902}));
+        // The query read anew by the filter still shows only the list's columns, in order, under their titles.
+        QHeaderView* header = lista.DBGrid1->horizontalHeader();
+        std::vector<std::string> titulos;
+        for (int v = 0; v < header->count(); ++v) {
+            const int logical = header->logicalIndex(v);
+            if (!lista.DBGrid1->isColumnHidden(logical))
+                titulos.push_back(model.headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+        }
+        EXPECT_EQ(titulos, (std::vector<std::string>{"Chave", "Data", "Conta Origem", "Nome", "Conta Destino", "Nome",
+                                                     "Valor"}));
     });
 
     FixedClock adiantado(kAgora + std::chrono::hours{3} + std::chrono::seconds{1});

@@ -55,6 +55,12 @@ void QueryModel::setDisplayFormat(std::string_view field, std::string picture) {
     if (!rows_.empty()) emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
 
+void QueryModel::setDisplayLabel(std::string_view field, std::string label) {
+    labels_[ascii::upper(field)] = std::move(label);
+    const int column = columnOf(field);
+    if (column >= 0) emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 void QueryModel::fetchAll() {
     while (!atEnd_) fetchMore({});
 }
@@ -93,7 +99,11 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole) return QString::fromStdString(fieldName(section));
+    if (role == Qt::DisplayRole) {
+        const std::string field = fieldName(section);
+        auto label = labels_.find(ascii::upper(field));
+        return QString::fromStdString(label == labels_.end() ? field : label->second);
+    }
     if (role == Qt::FontRole) {
         QFont bold;
         bold.setBold(true);
@@ -137,6 +147,27 @@ QueryGrid::QueryGrid(db::Query& query, QWidget* parent) : QTableView(parent), mo
     connect(this, &QAbstractItemView::doubleClicked, this, guard([this](const QModelIndex& index) {
                 if (OnDblClick && model_.locate(index.row())) OnDblClick();
             }));
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+}
+
+void QueryGrid::addColumn(std::string field, std::string title, int width) {
+    model_.setDisplayLabel(field, title);
+    columns_.push_back({std::move(field), std::move(title), width});
+    applyColumns();
+}
+
+void QueryGrid::applyColumns() {
+    if (columns_.empty()) return;
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < model_.columnCount(); ++c) setColumnHidden(c, true);
+    int visual = 0;
+    for (const Column& column : columns_) {
+        const int logical = model_.columnOf(column.field);
+        if (logical < 0) continue;
+        setColumnHidden(logical, false);
+        header->moveSection(header->visualIndex(logical), visual++);
+        if (column.width > 0) setColumnWidth(logical, column.width);
+    }
 }
 
 int QueryGrid::currentRowIndex() const { return currentIndex().isValid() ? currentIndex().row() : -1; }

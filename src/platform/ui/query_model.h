@@ -30,6 +30,8 @@ public:
     const Variant& value(int row, int column) const;
     // A number or date picture for a field's column (formatFloat / formatDateTime).
     void setDisplayFormat(std::string_view field, std::string picture);
+    // The title of a field's column (the field's name when none is set).
+    void setDisplayLabel(std::string_view field, std::string label);
     // Reads every remaining row.
     void fetchAll();
     // Positions the query on a row of the grid, so the form reads that record. False when the row is gone.
@@ -53,6 +55,7 @@ private:
     std::vector<std::string> fields_;
     std::vector<std::string> pictures_;  // per column
     std::map<std::string, std::string> formats_;  // by field name in upper case
+    std::map<std::string, std::string> labels_;   // by field name in upper case
     std::vector<std::vector<Variant>> rows_;
     bool atEnd_ = true;
 };
@@ -65,6 +68,18 @@ public:
     explicit QueryGrid(db::Query& query, QWidget* parent = nullptr);
 
     QueryModel& model() { return model_; }
+    const QueryModel& model() const { return model_; }
+
+    // The grid's own columns, in the order added, each under its title; the query's other fields stay hidden.
+    // Width 0 keeps the default. A grid without columns shows every field under its name.
+    struct Column {
+        std::string field;
+        std::string title;
+        int width = 0;
+    };
+    void addColumn(std::string field, std::string title, int width = 0);
+    const std::vector<Column>& columns() const { return columns_; }
+
     int currentRowIndex() const;
     // Positions the query on the grid's current row (false when there is none).
     bool locateCurrent();
@@ -88,7 +103,11 @@ public:
     bool readOnly() const { return readOnly_; }
 
 private:
+    // The columns are laid out again whenever the query is read anew (its fields may have changed).
+    void applyColumns();
+
     QueryModel model_;
+    std::vector<Column> columns_;
     bool multiSelect_ = false;
     bool readOnly_ = false;
 };
