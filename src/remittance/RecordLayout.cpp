@@ -91,6 +91,26 @@ void checkRange(const RecordShape& r, const std::string& where, std::vector<std:
                                           ", past the end " + std::to_string(r.to));
 }
 
+// What a field's text should have been, or empty when it fits: the constant as declared, digits in a numeric
+// field (a CNPJ field also A-Z), nothing below a blank anywhere, and the field's whole width.
+std::string expectation(const FieldShape& f, std::string_view text) {
+    if (!f.variants.empty()) return {};
+    if (utf8::length(text) != static_cast<std::size_t>(f.width()))
+        return std::to_string(f.width()) + (f.width() == 1 ? " character" : " characters");
+    if (f.picture == Picture::Blanks)
+        return text.find_first_not_of(' ') == std::string_view::npos ? std::string() : "blanks";
+    if (!f.constant.empty()) return text == f.constant ? std::string() : "\"" + f.constant + "\"";
+    const bool numeric = f.picture == Picture::N || f.picture == Picture::Amount;
+    const bool letters = lettersAllowed(f.ops);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (numeric && (c < '0' || c > '9') && !(letters && c >= 'A' && c <= 'Z'))
+            return letters ? "digits or A-Z" : "digits only";
+        if (c < 0x20 || c == 0x7F) return "no control characters";
+    }
+    return {};
+}
+
 void explainInto(std::string_view line, const RecordShape& record, std::vector<ExplainedField>& out) {
     for (const FieldShape& f : record.fields) {
         if (!f.variants.empty() && f.variantOfLine) {
@@ -105,11 +125,8 @@ void explainInto(std::string_view line, const RecordShape& record, std::vector<E
         e.from = f.from;
         e.to = f.to;
         e.picture = f.variants.empty() ? describePicture(f.picture, f.ops) : "block";
-        if (f.variants.empty()) {
-            e.kind = f.picture;
-            e.letters = lettersAllowed(f.ops);
-        }
         e.text = utf8::substr(line, static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width()));
+        e.expected = expectation(f, e.text);
         out.push_back(std::move(e));
     }
 }
@@ -232,16 +249,10 @@ std::vector<ExplainedField> explain(std::string_view line, const RecordShape& re
 
 std::vector<std::string> pictureFaults(std::string_view line, const RecordShape& record) {
     std::vector<std::string> faults;
-    for (const ExplainedField& f : explain(line, record)) {
-        auto allowed = [&f](char c) {
-            if (f.kind == Picture::Blanks) return c == ' ';
-            if (f.kind == Picture::X) return true;
-            return (c >= '0' && c <= '9') || (f.letters && c >= 'A' && c <= 'Z');
-        };
-        if (!std::all_of(f.text.begin(), f.text.end(), allowed))
+    for (const ExplainedField& f : explain(line, record))
+        if (!f.expected.empty())
             faults.push_back("positions " + std::to_string(f.from) + "-" + std::to_string(f.to) + " (" + f.name +
-                             "): [" + f.text + "]");
-    }
+                             "): [" + f.text + "], expected " + f.expected);
     return faults;
 }
 
@@ -258,7 +269,9 @@ std::string explainText(std::string_view line, const RecordShape& record) {
         out += CompletaEspacos(f.picture, 24);
         out += "  ";
         out += CompletaEspacos(f.name, 32);
-        out += "  [" + f.text + "]\n";
+        out += "  [" + f.text + "]";
+        if (!f.expected.empty()) out += "  <- expected " + f.expected;
+        out += '\n';
     }
     if (len > static_cast<std::size_t>(record.width()))
         out += "  beyond " + std::to_string(record.width()) + ": [" +

@@ -141,8 +141,9 @@ struct ExplainedField {
     int to = 0;
     std::string picture;  // "N", "X", "amount", "blanks", with its operations ("X first 40 upper folded")
     std::string text;     // the characters at the declared positions (shorter when the line is)
-    Picture kind = Picture::X;
-    bool letters = false;  // a numeric field that may hold A-Z (a CNPJ)
+    // What the field's declaration allows where the text differs ("\"20\"", "digits only", ...); empty when the
+    // text fits it. A block whose variant cannot be told is not judged.
+    std::string expected;
 };
 
 // The first record whose constant fields within positions 1..upTo all read as declared in the line, or nullptr:
@@ -153,12 +154,12 @@ const RecordShape* recordByConstants(const std::vector<RecordShape>& records, st
 // fields of the variant its rule picks. Also the reader of a line's fields.
 std::vector<ExplainedField> explain(std::string_view line, const RecordShape& record);
 // The same as text: one field a row ("  099-103  N         codigo_agencia  [00123]"), headed by the record's name,
-// with a remark when the line's length is not the record's.
+// with a remark when the line's length is not the record's, and "<- expected ..." after a field that does not fit
+// its declaration.
 std::string explainText(std::string_view line, const RecordShape& record);
 
-// Each field of a line whose text its picture does not allow, as "positions 3-17 (cnpj): [..]": a numeric field
-// (N or an amount) holds digits only, a CNPJ field digits and A-Z, a blank field blanks only. Empty when the line
-// fits its declaration.
+// Each field of a line that does not fit its declaration (see ExplainedField::expected), as
+// "positions 3-17 (cnpj): [..], expected digits or A-Z". Empty when the line fits.
 std::vector<std::string> pictureFaults(std::string_view line, const RecordShape& record);
 
 // Text of a picture with its operations, as explain() shows it.

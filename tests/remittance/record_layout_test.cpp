@@ -91,10 +91,13 @@ TEST(RecordPictures, FaultsOfALineAgainstItsPictures) {
     EXPECT_TRUE(pictureFaults("00112ABC34501DE35x- ", shape).empty());
     EXPECT_TRUE(pictureFaults("00111222333000181ab ", shape).empty());
     EXPECT_EQ(pictureFaults("0A112abc34501de35ab ", shape),
-              (std::vector<std::string>{"positions 1-3 (number): [0A1]", "positions 4-17 (cnpj): [12abc34501de35]"}));
+              (std::vector<std::string>{"positions 1-3 (number): [0A1], expected digits only",
+                                        "positions 4-17 (cnpj): [12abc34501de35], expected digits or A-Z"}));
     EXPECT_EQ(pictureFaults("00112.ABC.345/01ab ", shape),
-              (std::vector<std::string>{"positions 4-17 (cnpj): [12.ABC.345/01a]"}));
-    EXPECT_EQ(pictureFaults("00112ABC34501DE35abc", shape), (std::vector<std::string>{"positions 20-20 (brancos): [c]"}));
+              (std::vector<std::string>{"positions 4-17 (cnpj): [12.ABC.345/01a], expected digits or A-Z",
+                                        "positions 20-20 (brancos): [], expected 1 character"}));
+    EXPECT_EQ(pictureFaults("00112ABC34501DE35abc", shape),
+              (std::vector<std::string>{"positions 20-20 (brancos): [c], expected blanks"}));
 }
 
 TEST(RecordPictures, AmountAndTextAreNotMixedUp) {
@@ -126,6 +129,30 @@ TEST(RecordWriter, AnOverLongValuePushesTheRestAndExplainShowsTheShift) {
     EXPECT_EQ(fields[1].text, "abcd");
     EXPECT_EQ(fields[2].text, "ef001");  // the shift is visible where the amount should be
     EXPECT_NE(explainText(line, r.shape()).find("the line has 12 characters"), std::string::npos);
+}
+
+TEST(RecordExplain, NamesWhatAFieldShouldHoldWhereTheLineDiffers) {
+    R r{"r", 1, 10, {
+        F(1, 1, "kind", N, "1"),
+        F(2, 5, "name", X, text()),
+        F(6, 8, "amount", Amount, [](const Ctx& c) { return FieldValue(c.amount); }),
+        F(9, 10, Blanks),
+    }};
+    struct Case { const char* line; std::vector<std::string> expected; };
+    const Case cases[] = {
+        {"1ab  123  ", {"", "", "", ""}},
+        {"2ab  123  ", {"\"1\"", "", "", ""}},
+        {"1ab  1 3  ", {"", "", "digits only", ""}},
+        {"1a\rb 123  ", {"", "no control characters", "", ""}},
+        {"1ab  123x ", {"", "", "", "blanks"}},
+        {"1ab  12", {"", "", "3 characters", "2 characters"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> expected;
+        for (const ExplainedField& f : explain(c.line, r.shape())) expected.push_back(f.expected);
+        EXPECT_EQ(expected, c.expected) << c.line;
+    }
+    EXPECT_NE(explainText("1ab  1 3  ", r.shape()).find("[1 3]  <- expected digits only\n"), std::string::npos);
 }
 
 TEST(RecordWriter, BlocksPickTheirVariantForWritingAndForExplaining) {
