@@ -1,4 +1,4 @@
-// Remittance speed: Bradesco PagFor and CNAB 240 batches of 10,000 and 100,000 items on the embedded demo
+// Remittance speed: Bradesco PagFor, CNAB 240 and HSBC batches of 10,000 and 100,000 items on the embedded demo
 // database, sent through the exported entry points (checks, file, file check, completion). Prints items per second
 // and the peak memory after each; each layout ends with "remessa <layout>: N items/s, M MB peak, R× the engine's
 // own passes" for its larger batch, Bradesco last. R is the run's time over the time the bare engine takes to run
@@ -195,6 +195,9 @@ int main() {
         const Caso casos[] = {
             {"cnab240", &ex_gera_pagamento_eletronico_cnab240, true,
              {{9401, 10000, "2025-04-03", 4001, 400101}, {9402, 100000, "2025-04-04", 4001, 400101}}},
+            // The CNAB 240 demo titles sent from the HSBC account: every other modality is a credit there.
+            {"hsbc", &ex_gera_pagamento_eletronico_hsbc, true,
+             {{9451, 10000, "2025-04-07", 26001, 400101}, {9452, 100000, "2025-04-08", 26001, 400101}}},
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "returns/Retorno.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
@@ -45,6 +46,7 @@ std::span<const Exportacao> exportacoes() {
     static const Exportacao kExportacoes[] = {
         plano<bradesco::declaracao>("bradesco"),
         lotes<cnab240::declaracao>("cnab240"),
+        lotes<hsbc::declaracao>("hsbc"),
 
         retorno(retorno::bradesco::Layout),
         retorno(retorno::cnab240::Layout),

@@ -81,6 +81,8 @@ public:
     Coluna digito_agencia_fornecedor = coluna("digito_agencia_fornecedor");
     Coluna conta_corrente = coluna("conta_corrente");
     Coluna digito_conta_corrente = coluna("digito_conta_corrente");
+    Coluna conta_corrente_hsbc = coluna("conta_corrente_HSBC");
+    Coluna digito_conta_corrente_hsbc = coluna("digito_conta_corrente_HSBC");
     Coluna tipo_conta = coluna("tipo_conta");
     Coluna tipo_conta_titulo_pagar = coluna("tipo_conta_titulo_pagar");
     Coluna instrucao = coluna("Instrucao");
@@ -122,6 +124,7 @@ public:
     Coluna numero_referencia_tributo = coluna("numero_referencia_tributo");
     Coluna valor_receita_bruta_acumulada = coluna("valor_receita_bruta_acumulada");
     Coluna valor_outras_entidades = coluna("valor_outras_entidades");
+    Coluna codigo_parametro_pag_inss = coluna("CODIGO_PARAMETRO_PAG_INSS");
     // The working amounts (both rules).
     Coluna valor_documento = coluna("valor_documento");
     Coluna valor_bruto = coluna("VALOR_BRUTO");

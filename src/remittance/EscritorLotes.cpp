@@ -8,9 +8,12 @@
 namespace darvo::fin {
 
 const ModalidadeLote* DeclaracaoLotes::modalidade(std::string_view codigo) const {
-    for (const ModalidadeLote& m : modalidades)
+    const ModalidadeLote* qualquer = nullptr;
+    for (const ModalidadeLote& m : modalidades) {
+        if (m.codigos.empty()) qualquer = &m;
         if (std::find(m.codigos.begin(), m.codigos.end(), codigo) != m.codigos.end()) return &m;
-    return nullptr;
+    }
+    return qualquer;
 }
 
 bool DeclaracaoLotes::escreve(std::string_view codigo) const {
@@ -41,9 +44,11 @@ void LeiauteLotes::abreItensDoLote(Remessa& remessa, ContextoRemessa& c) const {
     itens.close();
     itens.sql().clear();
     itens.sql().setText(remessa.form().SQL_Arquivo);
-    itens.sql().add(d_.consulta.modalidade);
     const bool comFinalidade = !TiraEspacos(c.lote.finalidade).empty();
-    itens.sql().add(comFinalidade ? d_.consulta.finalidade : d_.consulta.semFinalidade);
+    const std::string& finalidade = comFinalidade ? d_.consulta.finalidade : d_.consulta.semFinalidade;
+    if (d_.consulta.finalidadePrimeiro) itens.sql().add(finalidade);
+    itens.sql().add(d_.consulta.modalidade);
+    if (!d_.consulta.finalidadePrimeiro) itens.sql().add(finalidade);
     itens.paramByName("sequencial_pagamento").asInteger(c.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger());
     itens.paramByName("data_pagamento").asDateTime(c.dataPagamento);
     itens.paramByName("modalidade_pagamento").asString(c.lote.modalidade);
@@ -76,6 +81,11 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
         registro();
     };
 
+    if (d_.confereValor) {
+        // The items of the check pass are still open: every one carries the batch total.
+        itens.first();
+        if (!itens.eof()) conf.ValorEsperado = itens.fieldByName("valor_total").asMoney();
+    }
     lote.close();
     lote.paramByName("sequencial_pagamento").asInteger(c.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger());
     lote.open();
@@ -105,8 +115,8 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
             if (modalidade)
                 for (const SegmentoLote& s : modalidade->segmentos) {
                     if (s.quando && !s.quando(c)) continue;
-                    // Between two records of one item the sequence and the counts rise.
-                    if (escrito) {
+                    // Between two records of one item the sequence and the counts rise, unless they share them.
+                    if (escrito && !d_.itemUmRegistro) {
                         ++n.sequencia;
                         detalhe();
                     }

@@ -19,7 +19,7 @@ struct SegmentoLote {
 
 // One row of a layout's modality table.
 struct ModalidadeLote {
-    std::vector<std::string> codigos;
+    std::vector<std::string> codigos;  // none: every modality no other row names
     // The lot header's layout version: a constant, or (versaoDe) one of the bank's rules.
     std::string versao;
     std::string (*versaoDe)(const ContextoRemessa&) = nullptr;
@@ -34,6 +34,8 @@ struct ConsultaLote {
     std::string modalidade = "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ";
     std::string finalidade = "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
     std::string semFinalidade = "  AND V.FINALIDADE_DOC is null ";
+    // The purpose's line first (its text then opens with WHERE, the modality's with AND).
+    bool finalidadePrimeiro = false;
 };
 
 struct DeclaracaoLotes {
@@ -50,6 +52,14 @@ struct DeclaracaoLotes {
     // The amount an item adds to its lot's total, and to ValorGerado (none: ValorGerado stays 0).
     Money (*valorDoLote)(const ContextoRemessa&) = nullptr;
     Money (*valorGerado)(const ContextoRemessa&) = nullptr;
+    // ValorEsperado is valor_total of the items query, so the file check compares the amounts (else 0).
+    bool confereValor = false;
+    // The records of one item share its sequence number and count once in the lot and the run totals.
+    bool itemUmRegistro = false;
+    // The CNPJ/CPF check of titles when "validar_cnpj_cpf" is 1.
+    bool verificaDocumento = false;
+    // A failure while writing is caught and shown, the batch left unsent; else it reaches the host.
+    bool capturaFalhaEscrita = true;
 
     // The row of a modality (nullptr: the layout has none for it).
     const ModalidadeLote* modalidade(std::string_view codigo) const;
@@ -64,8 +74,8 @@ class LeiauteLotes final : public LeiauteDeclarado {
 public:
     explicit LeiauteLotes(const DeclaracaoLotes& d) : LeiauteDeclarado(d.tag, d.regra, d.verifica), d_(d) {}
 
-    bool verificaDocumento() const override { return false; }
-    bool capturaFalhaEscrita() const override { return true; }
+    bool verificaDocumento() const override { return d_.verificaDocumento; }
+    bool capturaFalhaEscrita() const override { return d_.capturaFalhaEscrita; }
     void escreveRegistros(Remessa& remessa) override;
 
 private:

@@ -44,6 +44,15 @@ void applyOp(std::string& text, const TextOp& op) {
     case TextOp::Digits: text = ApenasDigitos(text); break;
     case TextOp::Digits15: text = NumeroZeros15(text); break;
     case TextOp::Digits8: text = NumeroZeros8(text); break;
+    case TextOp::Number14: {
+        if (std::optional<std::string> alfa = alphanumericCnpj(text)) {
+            text = std::move(*alfa);
+            break;
+        }
+        const std::string quinze = NumeroZeros15(text);
+        text = quinze.substr(std::min<std::size_t>(1, quinze.size()), 14);
+        break;
+    }
     case TextOp::Trim: text = TiraEspacos(text); break;
     case TextOp::Char:
         text = op.n >= 1 ? utf8::substr(text, static_cast<std::size_t>(op.n - 1), 1) : std::string();
@@ -61,6 +70,7 @@ const char* pictureName(Picture p) {
     case Picture::X: return "X";
     case Picture::Amount: return "amount";
     case Picture::Blanks: return "blanks";
+    case Picture::Unfilled: return "unfilled";
     }
     return "?";
 }
@@ -164,7 +174,9 @@ std::function<std::size_t(std::string_view)> ruleOfLine(std::vector<std::pair<in
 // The N and X fills, appended in place (the same rule as CompletaZeros and CompletaEspacos).
 void appendFilled(std::string& line, std::string_view text, int width, Picture picture) {
     const std::size_t len = charCount(text);
-    const std::size_t pad = width > 0 && len < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - len : 0;
+    const std::size_t pad = picture != Picture::Unfilled && width > 0 && len < static_cast<std::size_t>(width)
+                                ? static_cast<std::size_t>(width) - len
+                                : 0;
     if (picture == Picture::N) line.append(pad, '0');
     line.append(text);
     if (picture != Picture::N) line.append(pad, ' ');
@@ -207,6 +219,7 @@ std::string describePicture(Picture picture, const std::vector<TextOp>& ops) {
         case TextOp::Digits: s += " digits"; break;
         case TextOp::Digits15: s += " digits15"; break;
         case TextOp::Digits8: s += " digits8"; break;
+        case TextOp::Number14: s += " number14"; break;
         case TextOp::Trim: s += " trimmed"; break;
         case TextOp::Char: s += " char " + std::to_string(op.n); break;
         case TextOp::Cnpj: s += op.n == 15 ? " cnpj15" : " cnpj"; break;
@@ -216,7 +229,8 @@ std::string describePicture(Picture picture, const std::vector<TextOp>& ops) {
 }
 
 bool lettersAllowed(const std::vector<TextOp>& ops) {
-    return std::any_of(ops.begin(), ops.end(), [](const TextOp& op) { return op.kind == TextOp::Cnpj; });
+    return std::any_of(ops.begin(), ops.end(),
+                       [](const TextOp& op) { return op.kind == TextOp::Cnpj || op.kind == TextOp::Number14; });
 }
 
 std::vector<std::string> checkCoverage(const RecordShape& record) {

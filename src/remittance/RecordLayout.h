@@ -28,11 +28,12 @@ enum class Picture : std::uint8_t {
     X,       // blanks on the right (CompletaEspacos)
     Amount,  // an amount in whole cents, rounded half away from zero, then as N
     Blanks,  // the field's width in blanks; the field has no value
+    Unfilled,  // the text as it is, neither filled nor cut: a shorter value shortens the record
 };
 
 // A text operation on a field's value before the filling; a field lists them in the order its layout gives.
 struct TextOp {
-    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Trim, Char, Cnpj };
+    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Number14, Trim, Char, Cnpj };
     Kind kind;
     int n = 0;
 };
@@ -43,6 +44,10 @@ inline constexpr Picture N = Picture::N;
 inline constexpr Picture X = Picture::X;
 inline constexpr Picture Amount = Picture::Amount;
 inline constexpr Picture Blanks = Picture::Blanks;
+inline constexpr Picture Unfilled = Picture::Unfilled;
+// An amount as the bank's "cents": formatted with two decimals and the separator removed, which is the amount in
+// whole cents; computed from the exact amount, never from a locale's text.
+inline constexpr Picture Cents = Picture::Amount;
 inline constexpr TextOp first(int n) { return {TextOp::First, n}; }   // cut to the first n characters
 inline constexpr TextOp charAt(int position) { return {TextOp::Char, position}; }  // one character, from 1
 inline constexpr TextOp upper{TextOp::Upper};        // a to z only
@@ -50,6 +55,9 @@ inline constexpr TextOp folded{TextOp::Fold};        // RemoveAcentos
 inline constexpr TextOp digits{TextOp::Digits};      // ApenasDigitos
 inline constexpr TextOp digits15{TextOp::Digits15};  // NumeroZeros15
 inline constexpr TextOp digits8{TextOp::Digits8};    // NumeroZeros8
+// The number formatted with fifteen digits, of which digits 2 to 15 are written ("number of 14"); an
+// alphanumeric CNPJ keeps its 14 characters, as under cnpj.
+inline constexpr TextOp number14{TextOp::Number14};
 inline constexpr TextOp trimmed{TextOp::Trim};       // TiraEspacos
 // Where a CNPJ (or a CPF) goes: digits, or digits15, as above; an alphanumeric CNPJ instead keeps its 14
 // characters, upper-case, so a numeric field carries its letters and nothing is dropped.
@@ -57,7 +65,7 @@ inline constexpr TextOp cnpj{TextOp::Cnpj};
 inline constexpr TextOp cnpj15{TextOp::Cnpj, 15};
 }  // namespace pictures
 
-// An N field takes digits only; a field with a CNPJ operation also the letters A to Z.
+// An N field takes digits only; a field with a CNPJ operation (or number14) also the letters A to Z.
 bool lettersAllowed(const std::vector<TextOp>& ops);
 
 // The value a field is given: a text (UTF-8), an amount, or a whole number (written as its decimal text).

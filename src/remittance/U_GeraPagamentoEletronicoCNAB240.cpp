@@ -400,16 +400,22 @@ const Registros& registrosGenericos() {
 }
 
 R substitui(R registro, const std::vector<F>& novos) {
-    for (const F& novo : novos) {
-        auto& campos = registro.fields;
-        for (const F& f : campos)
-            if (f.from <= novo.to && f.to >= novo.from && (f.from < novo.from || f.to > novo.to))
-                throw Error("Campo " + novo.name + " de " + registro.name + " corta o campo " + f.name + ".");
-        campos.erase(std::remove_if(campos.begin(), campos.end(),
-                                    [&](const F& f) { return f.from >= novo.from && f.to <= novo.to; }),
-                     campos.end());
-        campos.insert(std::find_if(campos.begin(), campos.end(), [&](const F& f) { return f.from > novo.to; }), novo);
+    // The new fields, together, must cover every declared field they touch.
+    auto coberta = [&novos](int posicao) {
+        return std::any_of(novos.begin(), novos.end(), [posicao](const F& n) { return n.from <= posicao && posicao <= n.to; });
+    };
+    auto toca = [&novos](const F& f) {
+        return std::any_of(novos.begin(), novos.end(), [&f](const F& n) { return f.from <= n.to && f.to >= n.from; });
+    };
+    auto& campos = registro.fields;
+    for (const F& f : campos) {
+        if (!toca(f)) continue;
+        for (int p = f.from; p <= f.to; ++p)
+            if (!coberta(p)) throw Error("Campo " + f.name + " de " + registro.name + " é cortado pelos campos novos.");
     }
+    campos.erase(std::remove_if(campos.begin(), campos.end(), toca), campos.end());
+    for (const F& novo : novos)
+        campos.insert(std::find_if(campos.begin(), campos.end(), [&](const F& f) { return f.from > novo.to; }), novo);
     return registro;
 }
 

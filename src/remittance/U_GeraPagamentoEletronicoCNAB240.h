@@ -24,8 +24,9 @@ struct Registros {
 };
 const Registros& registrosGenericos();
 
-// The record with its fields over the positions of each new field replaced by it: a bank's difference. A new
-// field must cover whole declared fields; one that cuts a declared field is a programming error (darvo::Error).
+// The record with the declared fields the new fields touch replaced by them: a bank's difference. Together the
+// new fields must cover whole declared fields (one field for several, or several for one); a declared field they
+// cut is a programming error (darvo::Error).
 R substitui(R registro, const std::vector<F>& novos);
 
 // The layout's declarations: checks, modality table, records.

@@ -28,15 +28,16 @@ void Verificacao::bancoFornecedor() const {
     if (c_.vazio(col.codigo_banco_fornecedor)) falha("Código banco fornecedor incorreto!");
 }
 
-void Verificacao::agencia() const {
+void Verificacao::agencia(bool comDigito) const {
     const ColunasItem& k = col;
-    if (c_.vazio(k.codigo_agencia_fornecedor) || c_.vazio(k.digito_agencia_fornecedor))
+    if (c_.vazio(k.codigo_agencia_fornecedor) || (comDigito && c_.vazio(k.digito_agencia_fornecedor)))
         falha("Verifique a Agencia e dígito da Agência!");
 }
 
-void Verificacao::contaCompleta() const {
+void Verificacao::contaCompleta(bool comDigitoAgencia) const {
     const ColunasItem& k = col;
-    if (c_.vazio(k.codigo_agencia_fornecedor) || c_.vazio(k.digito_agencia_fornecedor) || c_.vazio(k.conta_corrente) ||
+    if (c_.vazio(k.codigo_agencia_fornecedor) || (comDigitoAgencia && c_.vazio(k.digito_agencia_fornecedor)) ||
+        c_.vazio(k.conta_corrente) ||
         c_.vazio(k.digito_conta_corrente))
         falha(kContaCompleta);
 }
@@ -48,12 +49,13 @@ void Verificacao::agenciaConta() const {
 }
 
 // A field a slip of modality "31" cannot do without.
-void Verificacao::exige(Coluna coluna, const char* campo) const {
+void Verificacao::exige(Coluna coluna, const char* campo, const char* modalidades) const {
     if (c_.vazio(coluna))
-        falha(std::string("O campo \"") + campo + "\" não pode ser zero, para títulos com modalidade pagamento 31!");
+        falha(std::string("O campo \"") + campo + "\" não pode ser zero, para títulos com modalidade pagamento " +
+              modalidades + "!");
 }
 
-void Verificacao::carteira() const { exige(col.carteira, "carteira"); }
+void Verificacao::carteira(const char* modalidades) const { exige(col.carteira, "carteira", modalidades); }
 void Verificacao::nossoNumero() const { exige(col.nosso_numero, "Nosso Número"); }
 
 void Verificacao::codigoBarras() const {

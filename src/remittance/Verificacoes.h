@@ -21,14 +21,14 @@ public:
     void modalidade(bool escrita) const;
     // "Código banco fornecedor incorreto!"
     void bancoFornecedor() const;
-    // The agency and its digit.
-    void agencia() const;
-    // The agency, its digit, the account and its digit.
-    void contaCompleta() const;
+    // The agency and its digit (or the agency alone).
+    void agencia(bool comDigito = true) const;
+    // The agency, its digit, the account and its digit (or all but the agency's digit).
+    void contaCompleta(bool comDigitoAgencia = true) const;
     // The agency, the account and its digit.
     void agenciaConta() const;
-    // A slip of bank 237: its portfolio, its own number.
-    void carteira() const;
+    // A slip of bank 237: its portfolio, its own number. `modalidades` is how the message names them.
+    void carteira(const char* modalidades = "31") const;
     void nossoNumero() const;
     // A slip's bar-code parts: the free field (the own number for bank 237, by text) longer than four
     // characters, its digit and its index.
@@ -43,7 +43,7 @@ public:
 
 private:
     void falha(const std::string& mensagem) const;
-    void exige(Coluna coluna, const char* campo) const;
+    void exige(Coluna coluna, const char* campo, const char* modalidades = "31") const;
 
     const ContextoRemessa& c_;
 };

@@ -83,6 +83,13 @@ protected:
                           lista().visualItemRect(lista().item(row, 1)).center());
         ASSERT_EQ(janela_->pagamentoSelecionado(), pagamento.toLongLong());
     }
+    // The approved batches of the database, as the sending form lists them.
+    static int aprovados() {
+        darvo::db::Query q(session_->database());
+        q.sql().add("select count(*) from darvo_fin.pagamento_eletronico where situacao = 'A'");
+        q.open();
+        return static_cast<int>(q.field(0).asInteger());
+    }
     QAction& acao(const std::string& entrada) {
         QAction* a = janela_->acao(entrada);
         if (!a) throw std::runtime_error("no action " + entrada);
@@ -101,7 +108,8 @@ TEST_F(Janela, ListsTheApprovedBatchesAsTheSendingFormDoes) {
     const QStringList heads = {"Pagamento", "Número", "Data", "Banco", "Leiaute", "Situação", "Total", "Exportação"};
     ASSERT_EQ(lista().columnCount(), heads.size());
     for (int c = 0; c < heads.size(); ++c) EXPECT_EQ(lista().horizontalHeaderItem(c)->text(), heads[c]);
-    ASSERT_EQ(lista().rowCount(), 8);
+    ASSERT_GE(lista().rowCount(), 6);
+    ASSERT_EQ(lista().rowCount(), aprovados());
     for (int r = 0; r < lista().rowCount(); ++r)
         for (int c = 0; c < lista().columnCount(); ++c) {
             EXPECT_FALSE(celula(r, c).isEmpty()) << r << "," << c;

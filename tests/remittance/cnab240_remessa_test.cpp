@@ -23,17 +23,6 @@ std::int64_t numero(const std::string& s) { return std::stoll(s); }
 class RemessaCNAB240 : public RemessaFixture {
 protected:
     void enviaCNAB240(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_cnab240, lote); }
-    void esperaGerado(const std::string& nome) {
-        dialogs.expectMessage(MessageKind::Information, "Arquivo " + path(nome) + " gerado !");
-    }
-    void esperaCancelado() {
-        dialogs.expectPreview("Inconsistências Arquivo Remessa Pag-For");
-        dialogs.expectMessage(MessageKind::Information, "Envio do arquivo cancelado !");
-    }
-    std::string situacao(std::int64_t lote) {
-        return value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = " +
-                     std::to_string(lote));
-    }
     // The demo batch's file, written.
     std::vector<std::string> enviaDemo() {
         esperaGerado("PG130300.REM");
@@ -361,7 +350,8 @@ TEST(CNAB240, DueDateFactorRestartsAtOneThousand) {
     }
 }
 
-// A bank variant replaces whole fields of a generic record; a field that cuts a declared one is refused.
+// A bank variant replaces whole fields of a generic record, one for several or several for one; fields that cut
+// a declared one are refused.
 TEST(CNAB240, BankVariantsReplaceWholeFields) {
     using namespace fin::cnab240;
     using namespace fin::pictures;
@@ -374,7 +364,11 @@ TEST(CNAB240, BankVariantsReplaceWholeFields) {
     const R juntos = substitui(generico, {F(18, 35, "totais", X, "")});
     EXPECT_TRUE(fin::checkCoverage(juntos.shape()).empty());
     EXPECT_EQ(juntos.fields.size(), generico.fields.size() - 2);
+    const R partido = substitui(generico, {F(30, 32, "a", N, "0"), F(33, 35, "b", X, ""), F(36, 240, Blanks)});
+    EXPECT_TRUE(fin::checkCoverage(partido.shape()).empty());
+    EXPECT_EQ(partido.fields.size(), generico.fields.size() + 1);
     EXPECT_THROW(substitui(generico, {F(20, 25, "corta", N, "0")}), Error);
+    EXPECT_THROW(substitui(generico, {F(30, 32, "metade", N, "0")}), Error);
 }
 
 }  // namespace

@@ -144,6 +144,19 @@ protected:
         entry(&f, &confirmation);
     }
 
+    // The dialogs of a generated file, and of a batch listed and cancelled.
+    void esperaGerado(const std::string& nome) {
+        dialogs.expectMessage(ui::MessageKind::Information, "Arquivo " + path(nome) + " gerado !");
+    }
+    void esperaCancelado() {
+        dialogs.expectPreview("Inconsistências Arquivo Remessa Pag-For");
+        dialogs.expectMessage(ui::MessageKind::Information, "Envio do arquivo cancelado !");
+    }
+    std::string situacao(std::int64_t lote) {
+        return value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = " +
+                     std::to_string(lote));
+    }
+
     void exec(const std::string& sql) {
         db::Query q(database);
         q.sql().setText(sql);

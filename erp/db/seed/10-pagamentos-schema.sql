@@ -265,6 +265,7 @@ SELECT P.sequencial_pagamento,
   LEFT JOIN darvo_fin.parametro_pagamento_eletronico PAR ON PAR.sequencial_conta_corrente = P.sequencial_conta_corrente;
 
 -- One row per item of a batch, titles ("D") and transfers ("T"), with every column the bank layouts write.
+-- data_vencimento is text in the form the batch's bank reads: DDMMYYYY for HSBC (399), YYYYMMDD for the others.
 -- The transfer side casts its constants to the title side's column types: with the same type on both sides the engine
 -- runs each side in place for a query over the view, instead of copying every row of the union first.
 CREATE VIEW darvo_fin.V_Item_Pagamento_Remessa AS
@@ -374,13 +375,16 @@ SELECT I.sequencial_pagamento                                       sequencial_p
        NVL(T.desconto_diario,0)                                     DESCONTO_DIARIO,
        T.data_desconto1                                             DATA_DESCONTO1,
        T.data_vencimento_original                                   DATA_VENCIMENTO_ORIGINAL,
-       TO_CHAR(T.data_vencimento,'YYYYMMDD')                        data_vencimento,
+       CASE WHEN AP.codigo_banco = 399 THEN TO_CHAR(T.data_vencimento,'DDMMYYYY')
+            ELSE TO_CHAR(T.data_vencimento,'YYYYMMDD') END          data_vencimento,
        TO_CHAR(T.data_emissao,'YYYYMMDD')                           data_emissao,
        TO_CHAR(T.data_desconto1,'YYYYMMDD')                         data_desconto,
        T.data_vencimento                                            data_vencimento_sem_formato,
        P.data_pagamento                                             data_pagamento_sem_formato
   FROM darvo_fin.item_pagamento_eletronico I
   JOIN darvo_fin.pagamento_eletronico P ON P.sequencial_pagamento = I.sequencial_pagamento
+  JOIN darvo_fin.conta_corrente CP ON CP.sequencial_conta_corrente = P.sequencial_conta_corrente
+  JOIN darvo_fin.agencia AP ON AP.sequencial_agencia = CP.sequencial_agencia
   JOIN darvo_fin.titulo_pagar T ON T.sequencial_titulo_pagar = I.sequencial_titulo_pagar
   JOIN darvo_fin.titulo_pagar_modalidade M ON M.id_titulo_pagar_modalidade = I.id_titulo_pagar_modalidade
   JOIN darvo_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
@@ -493,13 +497,16 @@ SELECT X.sequencial_pagamento                                       sequencial_p
        0                                                            DESCONTO_DIARIO,
        CAST(NULL AS DATE)                                           DATA_DESCONTO1,
        CAST(NULL AS DATE)                                           DATA_VENCIMENTO_ORIGINAL,
-       TO_CHAR(P.data_pagamento,'YYYYMMDD')                         data_vencimento,
+       CASE WHEN AP.codigo_banco = 399 THEN TO_CHAR(P.data_pagamento,'DDMMYYYY')
+            ELSE TO_CHAR(P.data_pagamento,'YYYYMMDD') END           data_vencimento,
        TO_CHAR(P.data_pagamento,'YYYYMMDD')                         data_emissao,
        NULL                                                         data_desconto,
        P.data_pagamento                                             data_vencimento_sem_formato,
        P.data_pagamento                                             data_pagamento_sem_formato
   FROM darvo_fin.item_pagamento_transferencia X
   JOIN darvo_fin.pagamento_eletronico P ON P.sequencial_pagamento = X.sequencial_pagamento
+  JOIN darvo_fin.conta_corrente CP ON CP.sequencial_conta_corrente = P.sequencial_conta_corrente
+  JOIN darvo_fin.agencia AP ON AP.sequencial_agencia = CP.sequencial_agencia
   JOIN darvo_fin.conta_corrente CD ON CD.sequencial_conta_corrente = X.sequencial_conta_destino
   JOIN darvo_fin.agencia AD ON AD.sequencial_agencia = CD.sequencial_agencia
   JOIN darvo_fin.banco BD ON BD.codigo_banco = AD.codigo_banco
