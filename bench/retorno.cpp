@@ -1,6 +1,6 @@
 // Return processing speed: a 100,000-line return file read through the return export against a demo database that
-// holds every item the file points at, for the Bradesco PagFor and the CNAB 240 readings. Prints lines per second
-// and peak memory; the last two lines read "retorno cnab240: N lines/s, M MB peak" and
+// holds every item the file points at, for the Bradesco PagFor, CNAB 240 and HSBC readings. Prints lines per
+// second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak", "retorno hsbc: ..." and
 // "retorno bradesco: N lines/s, M MB peak". Each figure is the best of three runs of the same file.
 #include <sqlite3.h>
 
@@ -25,6 +25,7 @@
 #include "platform/ui/application.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoHSBC.h"
 
 using namespace darvo;
 using bench::exec;
@@ -120,6 +121,43 @@ void writeCnab240File(const std::string& path) {
     out << "756" << std::string(4, '9') << "9" << std::string(232, ' ') << "\r\n";
 }
 
+// The same items in HSBC's layout: a payment confirmation, one batch of paid segments A.
+void writeHsbcFile(const std::string& path) {
+    namespace h = retorno::hsbc;
+    std::ofstream out(path, std::ios::binary);
+    std::string header(240, ' ');
+    put(header, h::CodigoBanco, "399");
+    put(header, h::TipoRegistro, "0");
+    put(header, h::TipoRetorno, "2");
+    out << header << "\r\n";
+    std::string lote(240, ' ');
+    put(lote, h::CodigoBanco, "399");
+    put(lote, h::TipoRegistro, "1");
+    put(lote, h::Servico, "01");
+    put(lote, h::FormaLancamento, "01");
+    out << lote << "\r\n";
+    std::string detail(240, ' ');
+    put(detail, h::CodigoBanco, "399");
+    put(detail, h::TipoRegistro, "3");
+    put(detail, h::CodigoSegmento, "A");
+    put(detail, h::BancoA, "237");
+    put(detail, h::AgenciaA, "01234");
+    put(detail, h::ContaA, "000000012345");
+    put(detail, h::DigitoContaA, "6");
+    put(detail, h::FornecedorA, "JOAO CONCEICAO DA SILVA");
+    put(detail, h::DataA, "14032025");
+    put(detail, h::ValorA, "00000001007");
+    put(detail, h::CentavosA, "00");
+    put(detail, h::IR1, "00");
+    for (int i = 0; i < kLines; ++i) {
+        std::string number = std::to_string(kFirstItem + i);
+        number.resize(16, ' ');
+        put(detail, h::DocumentoA, number);
+        out << detail << "\r\n";
+    }
+    out << "399" << std::string(4, '9') << "9" << std::string(232, ' ') << "\r\n";
+}
+
 }  // namespace
 
 int main() {
@@ -133,6 +171,7 @@ int main() {
         auto filePath = (dir / "RETORNO100K.RET").string();
         auto unknownPath = (dir / "DESCONHECIDOS100K.RET").string();
         auto cnab240Path = (dir / "RETORNO100K-CNAB240.RET").string();
+        auto hsbcPath = (dir / "RETORNO100K-HSBC.RET").string();
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
@@ -142,6 +181,7 @@ int main() {
         writeReturnFile(filePath, kFirstItem);
         writeReturnFile(unknownPath, kFirstItem + kLines);  // no line matches
         writeCnab240File(cnab240Path);
+        writeHsbcFile(hsbcPath);
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
@@ -185,6 +225,12 @@ int main() {
         if (cnab240Listed != kLines)
             throw Error("cnab240 listed " + std::to_string(cnab240Listed) + " rows, expected " + std::to_string(kLines));
         std::printf("retorno cnab240: %.0f lines/s, %.0f MB peak\n", kLines / cnab240Seconds,
+                    megabytes(platform::peakResidentBytes()));
+        const double hsbcSeconds = run(hsbcPath, &ex_processar_retorno_hsbc);
+        const std::int64_t hsbcListed = form.Q_Retorno.recordCount();
+        if (hsbcListed != kLines)
+            throw Error("hsbc listed " + std::to_string(hsbcListed) + " rows, expected " + std::to_string(kLines));
+        std::printf("retorno hsbc: %.0f lines/s, %.0f MB peak\n", kLines / hsbcSeconds,
                     megabytes(platform::peakResidentBytes()));
         std::printf("retorno bradesco: %.0f lines/s, %.0f MB peak\n", kLines / seconds, megabytes(peakAfter));
 

@@ -11,7 +11,7 @@ std::span<const Banco> bancos() {
         {"bradescocnab240", "Bradesco CNAB 240",     237,    "CNAB 240", true,    {},           {"bradescocnab240-pagamentos.ret"}},
         {"santander",       "Santander",             33,     "",         true,    {},           {}},
         {"brasil",          "Banco do Brasil",       1,      "",         true,    {},           {"brasil-pagamentos.ret"}},
-        {"hsbc",            "HSBC",                  399,    "",         true,    {3991},       {}},
+        {"hsbc",            "HSBC",                  399,    "",         true,    {3991},       {"hsbc-consistencia.ret", "hsbc-pagamentos.ret"}},
         {"real",            "Banco Real",            356,    "",         true,    {},           {"real-pagamentos.ret"}},
         {"unibanco",        "Unibanco",              409,    "",         true,    {},           {}},
         {"safra",           "Safra",                 422,    "",         true,    {},           {}},

@@ -9,6 +9,7 @@
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoBrasil.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
 
 namespace darvo::fin {
@@ -53,6 +54,7 @@ std::span<const Exportacao> exportacoes() {
         retorno(retorno::brasil::Layout),
         retorno(retorno::bradescocnab240::Layout),
         retorno(retorno::real::Layout),
+        retorno(retorno::hsbc::Layout),
     };
     return kExportacoes;
 }

@@ -188,7 +188,10 @@ LinhaRetorno Contexto::linha(const ReturnLine& l, const Segmento& s, const Pedid
         row.ocorrencias[i] = l.text(s.ocorrencias[i]);
     if (s.numeroTitulo) row.numeroTitulo = l.text(*s.numeroTitulo);
     else if (item.sequencialTituloPagar) row.numeroTitulo = std::to_string(*item.sequencialTituloPagar);
-    row.idTituloPagarModalidade = pedido.consulta == ConsultaItem::Transferencia ? 0 : item.idTituloPagarModalidade;
+    else if (item.idItemPagamentoTransf) row.numeroTitulo = std::to_string(*item.idItemPagamentoTransf);
+    const bool transferencia =
+        pedido.consulta == ConsultaItem::Transferencia || pedido.consulta == ConsultaItem::TransferenciaChave;
+    row.idTituloPagarModalidade = transferencia ? 0 : item.idTituloPagarModalidade;
     row.numeroPagamento = pedido.numeroPagamento;
     row.valorDocumento = valor(l, s.valorDocumento);
     row.valorPagamento = valor(l, s.valorPagamento);

@@ -25,6 +25,7 @@ enum class ConsultaItem : std::uint8_t {
     Pagamento,        // payment item, modality key only
     PagamentoTitulo,  // payment item with its title's key
     Transferencia,    // transfer item
+    TransferenciaChave,  // transfer item with its key
     Rastreamento,     // a title's payment modality by its tracking code (text)
 };
 
@@ -76,7 +77,7 @@ struct Segmento {
     std::span<const Field> ocorrencias;  // IR1 ... IR5, in order
     const Field* tipoDocumento = nullptr;   // null: 0 ("00", the layout carries none)
     const Field* formaPagamento = nullptr;  // null: the batch header's form of entry, where the layout has one
-    const Field* numeroTitulo = nullptr;    // null: the matched item's title key
+    const Field* numeroTitulo = nullptr;    // null: the matched item's title key (a transfer's own key)
     const Field* codigoBanco = nullptr;     // CODIGO_BANCO
     const RecordLayout* registro = nullptr;  // every field it reads, for explaining a line
 };

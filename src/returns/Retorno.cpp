@@ -67,7 +67,7 @@ private:
     }
 
     std::string_view tag_;
-    std::array<std::unique_ptr<db::Query>, 4> consultas_;
+    std::array<std::unique_ptr<db::Query>, 5> consultas_;
 };
 
 // Q_Retorno's columns, found once a run; every row is posted here.
@@ -189,6 +189,9 @@ Consulta consultaItem(ConsultaItem qual, std::string_view tag) {
                             " where sequencial_item_pagamento = :sequencial ", true);
         case ConsultaItem::Transferencia:
             return consulta("Select " + t + " rownum from darvo_fin.item_pagamento_transferencia ",
+                            " where id_item_pagamento_transf = :sequencial ", true);
+        case ConsultaItem::TransferenciaChave:
+            return consulta("Select " + t + " rownum, id_item_pagamento_transf  from darvo_fin.item_pagamento_transferencia ",
                             " where id_item_pagamento_transf = :sequencial ", true);
         case ConsultaItem::Rastreamento:
             return consulta("Select " + t + " rownum, id_titulo_pagar_modalidade from "
