@@ -16,6 +16,7 @@ int cmdNotas(const Options& options);
 int cmdBoletos(const Options& options);
 int cmdDuplicatas(const Options& options);
 int cmdTransferencias(const Options& options);
+int cmdCheques(const Options& options);
 int cmdGui(const Options& options);
 int cmdExplica(const Options& options);
 

@@ -1,6 +1,7 @@
 #include "demo_steps.h"
 
 #include "cmd_boletos.h"
+#include "cmd_cheques.h"
 #include "cmd_duplicatas.h"
 #include "cmd_remessa.h"
 #include "cmd_retorno.h"
@@ -20,6 +21,8 @@ const std::vector<DemoStep>& demoSteps() {
          demoDuplicatas},
         {"bank transfers: the stored ones listed, and their list opened beside the host until the library unloads",
          demoTransferencias},
+        {"cheques: the Banco do Brasil account's pending cheques numbered from 1001 and printed (cheques.prn)",
+         demoCheques},
     };
     return steps;
 }

@@ -36,7 +36,6 @@ struct OutroTrabalho {
     bool construido;
 };
 constexpr OutroTrabalho kOutrosTrabalhos[] = {
-    {"&Cheques...", "ex_impressao_cheque_ravonel", false},
     {"Duplicatas Corvamilha...", "ex_impressao_duplicata_corvamilha", false},
     {"Duplicatas Brunazelo...", "ex_impressao_duplicata_brunazelo", false},
 };
@@ -102,6 +101,12 @@ JanelaPrincipal::JanelaPrincipal(HostSession& session, const std::string& banco)
         adiciona(menu, QString::fromUtf8(modal ? "&Transferências Bancárias..." : "Transferências Bancárias (não modal)..."),
                  modal ? "ex_transferencia" : "ex_transferencia_nao_modal", true, [this, modal] {
                      session_.entry<void (*)(void*, unsigned char)>("ex_transferencia")(nullptr, modal ? 1 : 0);
+                 });
+    // The cheque desk, likewise.
+    for (const bool modal : {true, false})
+        adiciona(menu, QString::fromUtf8(modal ? "&Cheques..." : "Cheques (não modal)..."),
+                 modal ? "ex_impressao_cheque_ravonel" : "ex_impressao_cheque_ravonel_nao_modal", true, [this, modal] {
+                     session_.entry<void (*)(void*, unsigned char)>("ex_impressao_cheque_ravonel")(nullptr, modal ? 1 : 0);
                  });
     for (const OutroTrabalho& t : kOutrosTrabalhos) {
         adiciona(menu, QString::fromUtf8(t.titulo), t.entrada, t.construido, [this, &t] {

@@ -27,7 +27,7 @@ const CommandEntry kCommands[] = {
     {"pagamentos", darvo::host::cmdPagamentos}, {"remessa", darvo::host::cmdRemessa},
     {"retorno", darvo::host::cmdRetorno}, {"notas", darvo::host::cmdNotas},
     {"boletos", darvo::host::cmdBoletos}, {"duplicatas", darvo::host::cmdDuplicatas},
-    {"transferencias", darvo::host::cmdTransferencias},
+    {"transferencias", darvo::host::cmdTransferencias}, {"cheques", darvo::host::cmdCheques},
     {"gui", darvo::host::cmdGui},         {"explica", darvo::host::cmdExplica},
 };
 

@@ -186,6 +186,16 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     banco(transferencias, true);
     transferencias.valor("formato", "tabela, csv or json")->check(formatos);
 
+    Comando cheques = comando("cheques", "Number and print an account's pending cheques at the cheque desk");
+    banco(cheques, true);
+    cheques.valor("banco", "Bank code")->required()->check(kNumero);
+    cheques.valor("agencia", "Agency code")->required();
+    cheques.valor("conta", "Account number")->required()->check(kNumero);
+    cheques.valor("inicial", "First cheque number")->required()->check(kNumero);
+    cheques.valor("final", "Last cheque number (default 999999)")->check(kNumero);
+    cheques.valor("saida", "Output file (.pdf, .txt or .prn); none: the preview")->check(kArquivoGravavel);
+    cheques.chave("nao", "Answer No to the Yes/No questions");
+
     Comando gui = comando("gui", "Open the window");
     banco(gui, true);
     gui.valor("captura", "Write a picture of the window once its list is filled, and exit")->check(kArquivoGravavel);

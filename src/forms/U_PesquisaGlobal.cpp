@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/library.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/dialogs.h"
@@ -98,6 +100,38 @@ ui::QueryGrid* montaGrade(FormBase& form, db::Query& query) {
 }
 
 }  // namespace
+
+namespace {
+
+class TeclaF3 : public QObject {
+public:
+    TeclaF3(QWidget* edit, QToolButton* botao) : QObject(edit), botao_(botao) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F3) return false;
+        if (botao_->isEnabled()) botao_->click();
+        return true;
+    }
+
+private:
+    QToolButton* botao_;
+};
+
+}  // namespace
+
+void LigaF3(QWidget* edit, QToolButton* botao) { new TeclaF3(edit, botao); }
+
+Variant Pesquisa(const std::string& texto, int resultado, bool palavra,
+                 const std::function<void(db::Query&)>& parametros) {
+    TF_PesquisaGlobal& f = *F_PesquisaGlobal;
+    f.Query.close();
+    f.Query.sql().setText(texto);
+    if (parametros) parametros(f.Query);
+    f.ResultField = resultado;
+    f.WordSearch = palavra;
+    return f.Open();
+}
 
 std::string CampoCitado(db::Query& dataset, const std::string& field) {
     db::Field* f = dataset.findField(field);

@@ -1,6 +1,7 @@
 #pragma once
 // The shared lookup dialogs, created at load and freed by LibExit. A caller fills the dialog's query with its own
 // select, opens it modally and receives the chosen row's value (Null when the user cancelled).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ namespace darvo::fin {
 std::string OrdenaPorTitulo(const std::string& text, const std::string& field);
 // A field name as SQL: refused unless it is one of the dataset's fields; then in double quotes.
 std::string CampoCitado(db::Query& dataset, const std::string& field);
+
+// The shared lookup dialog (F_PesquisaGlobal) on a statement: the chosen row's column `resultado` (1-based), or
+// Null when cancelled. `palavra` offers the word search (the statement has the parameter wordsearch).
+Variant Pesquisa(const std::string& texto, int resultado, bool palavra,
+                 const std::function<void(db::Query&)>& parametros = {});
+// F3 in the edit clicks its lookup button while the button is enabled.
+void LigaF3(QWidget* edit, QToolButton* botao);
 
 class TF_PesquisaGlobal : public FormBase {
 public:

@@ -36,34 +36,6 @@ bool colunaConhecida(const std::string& coluna, std::initializer_list<const char
 
 bool vazio(const Variant& v) { return v.isNull() || TiraEspacos(v.toString()).empty(); }
 
-// F3 in an edit clicks its lookup button while the button is enabled.
-class TeclaF3 : public QObject {
-public:
-    TeclaF3(QWidget* edit, QToolButton* botao) : QObject(edit), botao_(botao) { edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F3) return false;
-        if (botao_->isEnabled()) botao_->click();
-        return true;
-    }
-
-private:
-    QToolButton* botao_;
-};
-
-// The shared lookup dialog on a statement: the chosen row's result column, or Null when cancelled.
-Variant Pesquisa(const std::string& texto, int resultado, bool palavra,
-                 const std::function<void(db::Query&)>& parametros = {}) {
-    TF_PesquisaGlobal& f = *F_PesquisaGlobal;
-    f.Query.close();
-    f.Query.sql().setText(texto);
-    if (parametros) parametros(f.Query);
-    f.ResultField = resultado;
-    f.WordSearch = palavra;
-    return f.Open();
-}
-
 // The first column of the statement's first row; Null when there is none or the statement fails.
 Variant primeiroValor(const std::function<void(db::Query&)>& monta) {
     try {
@@ -308,10 +280,10 @@ TF_Transferencia_Novo_Detalhe::TF_Transferencia_Novo_Detalhe(TF_Transferencia_No
         rotulo(g, "Espécie", 8, 138);
         edtEspecie[lado] = edit(g, lado == 0 ? "edtEspecieO" : "edtEspecieD", 80, 138, 50);
         *bEspecie[lado] = botao(g, nomesEspecie[lado], 132, 138);
-        new TeclaF3(edtEmpresa[lado], *bEmpresa[lado]);
-        new TeclaF3(edtConta[lado], *bConta[lado]);
-        new TeclaF3(edtHistorico[lado], *bHistorico[lado]);
-        new TeclaF3(edtEspecie[lado], *bEspecie[lado]);
+        LigaF3(edtEmpresa[lado], *bEmpresa[lado]);
+        LigaF3(edtConta[lado], *bConta[lado]);
+        LigaF3(edtHistorico[lado], *bHistorico[lado]);
+        LigaF3(edtEspecie[lado], *bEspecie[lado]);
         onClick(*bEmpresa[lado], [this, lado] { PesquisaEmpresa(lado); });
         onClick(*bConta[lado], [this, lado] { PesquisaConta(lado); });
         onClick(*bHistorico[lado], [this, lado] { PesquisaHistorico(lado); });

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -140,9 +141,10 @@ TEST_F(Janela, EachJobIsEnabledOnceItsEntryPointIsBuilt) {
     EXPECT_TRUE(acao("ex_gera_pagamento_eletronico").isEnabled());
     for (const char* built : {"ex_processar_retorno_bradesco", "ex_processar_retorno_cnab240",
                               "ex_processar_retorno_brasil", "ex_imprime_boletos_nota_saida_bradesco",
-                              "ex_impressao_boleto_moraxim", "ex_transferencia", "ex_transferencia_nao_modal"})
+                              "ex_impressao_boleto_moraxim", "ex_transferencia", "ex_transferencia_nao_modal",
+                              "ex_impressao_cheque_ravonel", "ex_impressao_cheque_ravonel_nao_modal"})
         EXPECT_TRUE(acao(built).isEnabled()) << built;
-    for (const char* notYet : {"ex_processar_retorno_itau", "ex_impressao_cheque_ravonel", "ex_impressao_duplicata_corvamilha"})
+    for (const char* notYet : {"ex_processar_retorno_itau", "ex_impressao_duplicata_corvamilha"})
         EXPECT_FALSE(acao(notYet).isEnabled()) << notYet;
 }
 
@@ -156,6 +158,21 @@ TEST_F(Janela, TheMenuOpensTheTransferListModalOrBesideTheWindow) {
     EXPECT_GE(linhas, 3);
     acao("ex_transferencia_nao_modal").trigger();
     EXPECT_EQ(dialogs_.shownTexts("Show"), std::vector<std::string>{"F_Transferencia_Novo"});
+}
+
+TEST_F(Janela, TheMenuOpensTheChequeDeskModalOrBesideTheWindow) {
+    std::string titulo;
+    bool chequeHabilitado = true;
+    dialogs_.expectModal("F_Impressao_Cheque_Ravonel", [&](QWidget& form) {
+        titulo = form.windowTitle().toStdString();
+        chequeHabilitado = form.findChild<QToolButton*>("B_Cheque")->isEnabled();  // no account chosen yet
+        return 1;
+    });
+    acao("ex_impressao_cheque_ravonel").trigger();
+    EXPECT_EQ(titulo, "Impressão de Cheques");
+    EXPECT_FALSE(chequeHabilitado);
+    acao("ex_impressao_cheque_ravonel_nao_modal").trigger();
+    EXPECT_EQ(dialogs_.shownTexts("Show"), std::vector<std::string>{"F_Impressao_Cheque_Ravonel"});
 }
 
 TEST_F(Janela, TheRemittanceSendsTheSelectedBatchAndTheListIsRefreshed) {

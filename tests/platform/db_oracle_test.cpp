@@ -328,6 +328,7 @@ TEST_F(OracleSql, ConstructsTheBackendCannotRunAreNamed) {
         {"select darvo.a.b.c from dual", "more than three parts"},
         {"update darvo_fin.log set texto = 'x' returning codigo into :c", "RETURNING"},
         {"select 1 from dual; select 2 from dual", "one statement"},
+        {"update darvo_fin.log set texto = 'x' where codigo in ( )", "empty IN list"},
     };
     for (const auto& c : cases) EXPECT_NE(errorOf(c.sql).find(c.construct), std::string::npos) << c.sql << ": " << errorOf(c.sql);
 }

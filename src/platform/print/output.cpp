@@ -50,6 +50,21 @@ void PdfOutput::deliver(const JobDocument& document, const ui::PrintChoice&) {
 
 void PreviewOutput::deliver(const JobDocument& document, const ui::PrintChoice&) { ui::dialogs().preview(document); }
 
+namespace {
+std::shared_ptr<Output>& defaultOutputSlot() {
+    static std::shared_ptr<Output> slot;
+    return slot;
+}
+}  // namespace
+
+void setDefaultOutput(std::shared_ptr<Output> output) { defaultOutputSlot() = std::move(output); }
+
+Output& defaultOutput() {
+    static PreviewOutput preview;
+    const std::shared_ptr<Output>& set = defaultOutputSlot();
+    return set ? *set : preview;
+}
+
 std::shared_ptr<Output> outputForFile(const std::string& path, EscpOptions options) {
     if (endsWith(path, ".txt")) return std::make_shared<CaptureOutput>(path);
     if (endsWith(path, ".prn")) return std::make_shared<EscpOutput>(RawDestination{RawDestination::Kind::File, path}, options);

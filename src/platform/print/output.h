@@ -60,6 +60,11 @@ public:
     void deliver(const JobDocument& document, const ui::PrintChoice& choice) override;
 };
 
+// Where the jobs of print components that were given no output go: the components of the library's own forms.
+// The host sets it (nullptr: back to the dialogs service's preview); the library never does.
+void setDefaultOutput(std::shared_ptr<Output> output);
+Output& defaultOutput();
+
 // The output for a file name, by its extension: ".txt" the listing, ".prn" ESC/P data, ".pdf" a PDF. Throws
 // darvo::Error for any other extension.
 std::shared_ptr<Output> outputForFile(const std::string& path, EscpOptions options = {});

@@ -15,11 +15,11 @@ Pitch pitchOf(Style style, Pitch defaultPitch) {
 
 }  // namespace
 
-TRDprint::TRDprint() : output_(std::make_shared<PreviewOutput>()) {}
+TRDprint::TRDprint() = default;
 TRDprint::~TRDprint() = default;
 
 void TRDprint::setOutput(std::shared_ptr<Output> output) {
-    output_ = output ? std::move(output) : std::make_shared<PreviewOutput>();
+    output_ = std::move(output);
 }
 
 PageGeometry TRDprint::geometry() const {
@@ -86,7 +86,7 @@ void TRDprint::Fechar() {
     open_ = false;
     if (job_.pages.size() == 1 && job_.pages.front().empty()) job_.pages.clear();
     JobDocument document(job_);
-    output_->deliver(document, choice_);
+    (output_ ? *output_ : defaultOutput()).deliver(document, choice_);
 }
 
 }  // namespace darvo::print

@@ -56,7 +56,7 @@ public:
     bool isOpen() const { return open_; }
     int pageNumber() const { return open_ ? static_cast<int>(job_.pages.size()) : 0; }
 
-    // The default output is the dialogs service's preview.
+    // Without one (or after nullptr), a job goes to the default output (print/output.h), read when it closes.
     void setOutput(std::shared_ptr<Output> output);
     const ui::PrintChoice& printChoice() const { return choice_; }
 

@@ -399,6 +399,10 @@ private:
                 if (w == "START" && at(t, next, e, "WITH")) unsupported("START WITH");
                 if (w == "FOR" && at(t, next, e, "UPDATE")) unsupported("SELECT ... FOR UPDATE");
                 if (w == "RETURNING") unsupported("RETURNING");
+                if (w == "IN" && atPunct(t, next, e, "(")) {
+                    const std::size_t close = nextSig(t, next, e);
+                    if (close < e && isPunct(t[close], ")")) unsupported("an empty IN list");
+                }
                 if (w == "NVL" && atPunct(t, next, e, "(")) { tk.text = "coalesce"; continue; }
                 if (w == "TO_CHAR" && atPunct(t, next, e, "(")) { dateMaskByEngine(t, i, next, e); continue; }
                 if ((w == "SYSDATE" || w == "SYSTIMESTAMP" || w == "CURRENT_DATE") && !atPunct(t, next, e, "(")) {
