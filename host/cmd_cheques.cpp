@@ -82,12 +82,21 @@ int imprimeCheques(HostSession& session, const PedidoCheques& pedido) {
     QApplication::setActiveWindow(&form);
     QApplication::processEvents();
 
-    digita(form, "AdrockSpinEdit1", pedido.banco, "Edit1");
-    if (!pedido.agencia.empty()) digita(form, "Edit1", pedido.agencia, "AdrockSpinEdit2");
-    if (!pedido.conta.empty()) digita(form, "AdrockSpinEdit2", pedido.conta, "AdrockSpinEdit3");
-    if (!pedido.inicial.empty()) digita(form, "AdrockSpinEdit3", pedido.inicial, "AdrockSpinEdit4");
-    if (!pedido.final_.empty()) digita(form, "AdrockSpinEdit4", pedido.final_, "AdrockSpinEdit3");
-    if (dialogos.recusou || texto(form, "Edit4").empty()) return 2;
+    // Each field in turn, as a person would; the first one refused ends the run (its message is out).
+    const struct {
+        const std::string& valor;
+        const char* campo;
+        const char* proximo;
+    } campos[] = {
+        {pedido.banco, "AdrockSpinEdit1", "Edit1"},           {pedido.agencia, "Edit1", "AdrockSpinEdit2"},
+        {pedido.conta, "AdrockSpinEdit2", "AdrockSpinEdit3"}, {pedido.inicial, "AdrockSpinEdit3", "AdrockSpinEdit4"},
+        {pedido.final_, "AdrockSpinEdit4", "AdrockSpinEdit3"},
+    };
+    for (const auto& c : campos) {
+        if (!c.valor.empty()) digita(form, c.campo, c.valor, c.proximo);
+        if (dialogos.recusou) return 2;
+    }
+    if (texto(form, "Edit4").empty()) return 2;
     std::printf("Conta: %s / %s / %s\n", texto(form, "Edit2").c_str(), texto(form, "Edit3").c_str(),
                 texto(form, "Edit4").c_str());
 

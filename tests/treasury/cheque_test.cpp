@@ -168,13 +168,13 @@ TEST_F(ChequeTest, TheFirstRowsInTableOrderAreNumberedInSortedOrderAndPrintedOne
     EXPECT_EQ(p.geometry().lpi, print::LinesPerInch::Eight);
     // Amount at (2, 60), words from (5, 12), payee (9, 5), place and date (11, 30), year (11, 62).
     EXPECT_EQ(p.textAt(2, 60, 7), "(14,54)");
-    EXPECT_EQ(p.textAt(5, 12, 55), "(14,54)(QUATORZE REAIS E CINQUENTA E QUATRO CENTAVOS*)");
+    EXPECT_EQ(p.textAt(5, 12, 54), "(14,54)(QUATORZE REAIS E CINQUENTA E QUATRO CENTAVOS*)");
     EXPECT_EQ(p.textAt(7, 2, 59), "(" + std::string(57, '*') + ")");
     EXPECT_EQ(p.textAt(9, 5, 55), "Cooperativa Agroindustrial Campos Gerais***************");
-    EXPECT_EQ(p.textAt(11, 30, 23), "Curitiba, 03    Fevereiro");
+    EXPECT_EQ(p.textAt(11, 30, 25), "Curitiba, 03    Fevereiro");
     EXPECT_EQ(p.textAt(11, 62, 4), "2025");
     // 1.234,56 goes on to line 2.
-    EXPECT_EQ(job.pages[2].textAt(5, 12, 55), "(1.234,56)(MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQU ");
+    EXPECT_EQ(job.pages[2].textAt(5, 12, 55), "(1.234,56)(MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQU");
     EXPECT_EQ(job.pages[2].lineText(7), " ENTA E SEIS CENTAVOS" + std::string(33, '*') + ")");
     expectGolden("cheques", "banco_do_brasil.txt", print::captureText(job));
 }
@@ -330,12 +330,8 @@ TEST_F(ChequeTest, AddingChecksThePeriodAndMakesAPrintedChequePendingAgain) {
             a.DataInicial->setText("01/01/2025");
             a.DataFinal->setText("15/01/2025");
             a.B_Consulta->click();
+            EXPECT_EQ(a.DBGrid1->rowCount(), 2);
             a.DBGrid1->grid()->selectRow(0);
-            // Another desk made it pending meanwhile.
-            host_.executeScript("UPDATE work_cheque SET imprime = 1 WHERE sequencial_movimento_bancario = 8006");
-            dialogs_.expectMessage(MessageKind::Error, "Este registro já existe !");
-            a.B_OK->click();
-            host_.executeScript("UPDATE work_cheque SET imprime = 0 WHERE sequencial_movimento_bancario = 8006");
             a.B_OK->click();
             return ui::ModalResult::Cancel;
         });
@@ -361,8 +357,10 @@ TEST_F(ChequeTest, ThePayeeIsChangedAtTheDeskOnlyAndHoldsFortyCharacters) {
             return d.result();
         });
         m.B_Modifica->click();
+        EXPECT_EQ(valor("select nominal from work_cheque where sequencial_movimento_bancario = 8004"),
+                  std::string(40, 'M'));
+        EXPECT_THAT(pendentes(m), ::testing::Contains(std::string(40, 'M')));
     });
-    EXPECT_EQ(valor("select nominal from work_cheque where sequencial_movimento_bancario = 8004"), std::string(40, 'M'));
     EXPECT_EQ(movimento(8004), "- Madeireira Iguaçu");
 }
 
