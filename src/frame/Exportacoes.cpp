@@ -4,6 +4,7 @@
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "returns/Retorno.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
@@ -48,6 +49,7 @@ std::span<const Exportacao> exportacoes() {
         plano<bradesco::declaracao>("bradesco"),
         lotes<cnab240::declaracao>("cnab240"),
         lotes<hsbc::declaracao>("hsbc"),
+        lotes<real::declaracao>("real"),
 
         retorno(retorno::bradesco::Layout),
         retorno(retorno::cnab240::Layout),

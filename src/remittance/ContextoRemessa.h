@@ -125,6 +125,14 @@ public:
     Coluna valor_receita_bruta_acumulada = coluna("valor_receita_bruta_acumulada");
     Coluna valor_outras_entidades = coluna("valor_outras_entidades");
     Coluna codigo_parametro_pag_inss = coluna("CODIGO_PARAMETRO_PAG_INSS");
+    Coluna inscricao_estadual_tributo = coluna("inscricao_estadual_tributo");
+    Coluna codigo_divida_ativa = coluna("codigo_divida_ativa");
+    Coluna numero_parcela_notificacao = coluna("numero_parcela_notificacao");
+    Coluna renavam = coluna("renavam");
+    Coluna unidade_federativa = coluna("unidade_federativa");
+    Coluna codigo_municipio = coluna("codigo_municipio");
+    Coluna placa = coluna("placa");
+    Coluna id_fgts = coluna("id_fgts");
     // The working amounts (both rules).
     Coluna valor_documento = coluna("valor_documento");
     Coluna valor_bruto = coluna("VALOR_BRUTO");

@@ -54,6 +54,11 @@ void applyOp(std::string& text, const TextOp& op) {
         break;
     }
     case TextOp::Trim: text = TiraEspacos(text); break;
+    case TextOp::Alnum:
+        std::erase_if(text, [](char ch) {
+            return !((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'));
+        });
+        break;
     case TextOp::Char:
         text = op.n >= 1 ? utf8::substr(text, static_cast<std::size_t>(op.n - 1), 1) : std::string();
         break;
@@ -221,6 +226,7 @@ std::string describePicture(Picture picture, const std::vector<TextOp>& ops) {
         case TextOp::Digits8: s += " digits8"; break;
         case TextOp::Number14: s += " number14"; break;
         case TextOp::Trim: s += " trimmed"; break;
+        case TextOp::Alnum: s += " alphanumerics"; break;
         case TextOp::Char: s += " char " + std::to_string(op.n); break;
         case TextOp::Cnpj: s += op.n == 15 ? " cnpj15" : " cnpj"; break;
         }

@@ -33,7 +33,7 @@ enum class Picture : std::uint8_t {
 
 // A text operation on a field's value before the filling; a field lists them in the order its layout gives.
 struct TextOp {
-    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Number14, Trim, Char, Cnpj };
+    enum Kind : std::uint8_t { First, Upper, Fold, Digits, Digits15, Digits8, Number14, Trim, Char, Cnpj, Alnum };
     Kind kind;
     int n = 0;
 };
@@ -59,6 +59,7 @@ inline constexpr TextOp digits8{TextOp::Digits8};    // NumeroZeros8
 // alphanumeric CNPJ keeps its 14 characters, as under cnpj.
 inline constexpr TextOp number14{TextOp::Number14};
 inline constexpr TextOp trimmed{TextOp::Trim};       // TiraEspacos
+inline constexpr TextOp alphanumerics{TextOp::Alnum};  // only 0-9, A-Z and a-z kept
 // Where a CNPJ (or a CPF) goes: digits, or digits15, as above; an alphanumeric CNPJ instead keeps its 14
 // characters, upper-case, so a numeric field carries its letters and nothing is dropped.
 inline constexpr TextOp cnpj{TextOp::Cnpj};

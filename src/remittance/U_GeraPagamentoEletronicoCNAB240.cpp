@@ -31,9 +31,9 @@ FieldValue moraEOutras(const ContextoRemessa& c) {
     return FieldValue(c.montante(col.valor_mora) + c.montante(col.valor_outras_entidades));
 }
 
-// The 44-character bar code of a segment J. An item without an amount on its slip gets the factor from its due
-// date, the paid value, and the check digit computed over the code.
-std::string codigoBarras(const ContextoRemessa& c) {
+}  // namespace
+
+std::string CodigoBarras(const ContextoRemessa& c, Coluna vencimentoDoFator) {
     const Money valorDoc = c.montante(col.valor_documento);
     std::string code;
     auto campo = [&code](int largura, Picture p, std::initializer_list<TextOp> ops, const FieldValue& v) {
@@ -47,7 +47,7 @@ std::string codigoBarras(const ContextoRemessa& c) {
         campo(10, Amount, {}, valorDoc);
     } else {
         code += "0";
-        const db::Field& vencimento = c[col.data_vencimento_original];
+        const db::Field& vencimento = c[vencimentoDoFator];
         campo(4, N, {}, vencimento.isNull() ? FieldValue() : FieldValue(FatorVencimento(vencimento.asDate())));
         campo(10, Amount, {}, c.montante(col.valor_bruto));
     }
@@ -56,6 +56,7 @@ std::string codigoBarras(const ContextoRemessa& c) {
     return code;
 }
 
+namespace {
 
 // Positions 1-14 of every detail segment.
 std::vector<F> inicio(const char* segmento) {
@@ -203,7 +204,7 @@ R segmentoJ() {
     return registro("segmento J", inicio("J"), {
         F(15, 15, "tipo_movimento", N, "0"),
         F(16, 17, "codigo_instrucao", N, "00"),
-        F(18, 61, "codigo_barras", N, {folded, upper}, [](const ContextoRemessa& c) { return FieldValue(codigoBarras(c)); }),
+        F(18, 61, "codigo_barras", N, {folded, upper}, [](const ContextoRemessa& c) { return FieldValue(CodigoBarras(c, col.data_vencimento_original)); }),
         F(62, 91, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
         F(92, 99, "DATA_VENCIMENTO_ORIGINAL", N, dataDDMMYYYY(col.data_vencimento_original)),
         F(100, 114, "valor_documento", Amount, valorDocumento),

@@ -6,6 +6,7 @@
 // The banks whose files are CNAB 240 variants start from this unit's declarations: its records
 // (registrosGenericos, with the fields that differ replaced by substitui) and its modality table (declaracao()),
 // and state only what differs.
+#include <string>
 #include <vector>
 
 #include "platform/values/datetime.h"
@@ -17,6 +18,10 @@ namespace darvo::fin::cnab240 {
 // The due-date factor of a bar code: days from 7 October 1997, restarting at 1000 once they reach 10000
 // (22 February 2025), so it never has more than four digits.
 int FatorVencimento(Date vencimento);
+
+// The 44-character bar code of a segment J. An item without an amount on its slip gets the factor from its due
+// date (vencimentoDoFator), the paid value, and the check digit computed over the code.
+std::string CodigoBarras(const ContextoRemessa& c, Coluna vencimentoDoFator);
 
 struct Registros {
     R headerArquivo, headerLote, segmentoA, segmentoB, segmentoJ, segmentoJ52, segmentoN, segmentoO, segmentoW,
