@@ -223,6 +223,7 @@ const DeclaracaoLotes& declaracao() {
             },
             .valorDoLote = [](const ContextoRemessa& c) { return c.valores.valorDocumento; },
             .valorGerado = [](const ContextoRemessa& c) { return c.valores.valorPago; },
+            .confereValor = true,
         };
     }();
     return d;

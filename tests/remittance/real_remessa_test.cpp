@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/Rotinas.h"
+#include "platform/errors.h"
 #include "platform/text/utf8.h"
 #include "remessa_fixture.h"
 
@@ -67,12 +68,12 @@ TEST_F(RemessaReal, DemoBatchMatchesItsGoldenFileAndCompletes) {
 
     // FGTS: segment O then W with the contributor's id as letters and digits only.
     const std::vector<std::string> fgts = loteDe(r, "11");
-    ASSERT_EQ(fgts.size(), 5u);
+    ASSERT_EQ(fgts.size(), 4u);
     EXPECT_EQ(posicoesDe(fgts[2], 14, 16), "W11");
     EXPECT_EQ(posicoesDe(fgts[2], 177, 227), "01" "0115  " "01" "56565656000106" "1234567890123456" "123456789" "01");
 
     // Trailer: the lots and every record.
-    EXPECT_EQ(posicoesDe(r.back(), 1, 35), "356" "9999" "9" "         " "000008" "000026" "000000");
+    EXPECT_EQ(posicoesDe(r.back(), 1, 35), "356" "9999" "9" "         " "000008" "000029" "000000");
     EXPECT_EQ(situacao(3561), "E");
 }
 

@@ -13,7 +13,7 @@ VALUES (27001, 27001, 1, '7654321', '9', 'Real pagamentos', 'S');
 INSERT INTO darvo_fin.parametro_pagamento_eletronico
   (sequencial_conta_corrente, leiaute_pagfor, diretorio_arquivo_remessa, diretorio_arquivo_retorno,
    codigo_convenio_pagamento, versao_leiaute_arquivo_pagfor, densidade_gravacao_pagfor, sequencial_paga_eletronico)
-VALUES (27001, '', '/tmp/darvo/remessa/', '/tmp/darvo/retorno/', '', '040', '00000', 0);
+VALUES (27001, 'CNAB 240', '/tmp/darvo/remessa/', '/tmp/darvo/retorno/', NULL, '040', '00000', 0);
 
 INSERT INTO darvo_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf, cep)
 VALUES (27001, 'Gráfica Paulistana Ltda', 'J', '11.222.333/0001-81', 'Rua da Consolação', '930', 'Consolação', 'São Paulo', 'SP', '01302-000');
