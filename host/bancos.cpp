@@ -12,7 +12,7 @@ std::span<const Banco> bancos() {
         {"santander",       "Santander",             33,     "",         true,    {},           {}},
         {"brasil",          "Banco do Brasil",       1,      "",         true,    {},           {"brasil-pagamentos.ret"}},
         {"hsbc",            "HSBC",                  399,    "",         true,    {3991},       {"hsbc-consistencia.ret", "hsbc-pagamentos.ret"}},
-        {"real",            "Banco Real",            356,    "",         true,    {3561, 3562}, {"real-pagamentos.ret"}},
+        {"real",            "Banco Real",            356,    "",         true,    {3561},       {"real-pagamentos.ret"}},
         {"unibanco",        "Unibanco",              409,    "",         true,    {},           {}},
         {"safra",           "Safra",                 422,    "",         true,    {},           {}},
         {"citibank",        "Citibank",              745,    "",         false,   {},           {}},
