@@ -6,11 +6,17 @@
 #include "erp/db/demo.h"
 #include "demo_steps.h"
 #include "host_session.h"
+#include "platform/files.h"
 
 namespace darvo::host {
 
 int cmdInitDemo(const Options& options) {
     std::string path = options.require("db");
+    // A database, a document or a link at that path is someone's data: replaced only when asked for.
+    if (files::taken(path) && !options.has("substituir")) {
+        std::fprintf(stderr, "darvo-host: %s already exists; use --substituir to replace it\n", path.c_str());
+        return 1;
+    }
     demo::createDemoDatabase(path);
     std::printf("demo database created: %s\n", path.c_str());
     return 0;

@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "dataset_output.h"
 #include "erp/forms/remessa_forms.h"
+#include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/ui/console/console_dialogs.h"
 #include "platform/ui/dialogs.h"
@@ -51,7 +52,28 @@ void envia(HostSession& session, const std::string& nome, std::int64_t lote,
 
 int enviaRemessa(HostSession& session, const std::string& nome, std::int64_t sequencialPagamento,
                  const std::optional<std::filesystem::path>& diretorio) {
-    return runJob([&] { envia(session, nome, sequencialPagamento, diretorio); });
+    const int status = runJob([&] {
+        envia(session, nome, sequencialPagamento, diretorio);
+        // The export ends normally after a file it refused too: only a batch marked sent is a job done.
+        db::Query q(session.database());
+        q.sql().add("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = :lote");
+        q.paramByName("lote").asInteger(sequencialPagamento);
+        q.open();
+        if (q.eof() || q.fieldByName("situacao").asString() != "E")
+            throw Error("batch " + std::to_string(sequencialPagamento) + " was not sent");
+    });
+    // A batch listed with its faults and cancelled by the library did not complete: an error, not a cancel.
+    if (status == 2) {
+        db::Query log(session.database());
+        log.sql().add("select count(*) from darvo_fin.log_remessa_pagfor");
+        log.open();
+        if (log.field(0).asInteger() > 0) {
+            std::fprintf(stderr, "darvo-host: batch %lld was not sent: its faults are listed above\n",
+                         static_cast<long long>(sequencialPagamento));
+            return 1;
+        }
+    }
+    return status;
 }
 
 int cmdRemessa(const Options& options) {

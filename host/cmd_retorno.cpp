@@ -12,6 +12,7 @@
 #include "erp/forms/retorno_form.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/ui/console/console_dialogs.h"
 
 namespace darvo::host {
@@ -41,6 +42,8 @@ int cmdRetorno(const Options& options) {
     const Banco* b = host::banco(banco);
     if (!b || !b->retorno) throw Error("--banco " + banco + ": no such return");
     const std::string arquivo = options.require("arquivo");
+    // A device, a pipe or a folder never ends or never starts: only a plain file is a return file.
+    if (!files::isRegularFile(arquivo)) throw Error("--arquivo " + arquivo + ": not a regular file");
 
     ui::ConsoleDialogs dialogs;
     ui::ScopedDialogs scope(dialogs);

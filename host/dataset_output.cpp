@@ -1,6 +1,7 @@
 #include "dataset_output.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/query.h"
@@ -55,10 +56,56 @@ nlohmann::ordered_json datasetJson(db::Query& dataset) {
     return rows;
 }
 
-std::string csvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
+std::string escapeControls(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
     for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F) {
+            out += c;
+            continue;
+        }
+        switch (c) {
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            default: {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\x";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// "-5.00", "+3", "12": a number a spreadsheet reads as one, never a formula.
+bool plainNumber(const std::string& text) {
+    std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::string csvCell(const std::string& text) {
+    std::string cell = escapeControls(text);
+    // A cell a spreadsheet would take for a formula gets a quote mark before it.
+    if (!cell.empty() && std::string_view("=+-@").find(cell[0]) != std::string_view::npos && !plainNumber(cell))
+        cell.insert(cell.begin(), '\'');
+    std::string out = "\"";
+    for (char c : cell) {
         if (c == '"') out += '"';
         out += c;
     }
@@ -89,7 +136,9 @@ void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out) {
     if (dataset.active()) {
         for (dataset.first(); !dataset.eof(); dataset.next()) {
             std::vector<std::string> row;
-            for (std::size_t i = 0; i < dataset.fieldCount(); ++i) row.push_back(displayValue(dataset.field(i)));
+            for (std::size_t i = 0; i < dataset.fieldCount(); ++i)
+                row.push_back(format == OutputFormat::Table ? escapeControls(displayValue(dataset.field(i)))
+                                                            : displayValue(dataset.field(i)));
             rows.push_back(std::move(row));
         }
     }
@@ -97,11 +146,13 @@ void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out) {
         case OutputFormat::Csv: {
             std::string line;
             for (std::size_t i = 0; i < names.size(); ++i) line += (i ? "," : "") + csvCell(names[i]);
-            std::fprintf(out, "%s\r\n", line.c_str());
+            line += "\r\n";
+            std::fwrite(line.data(), 1, line.size(), out);
             for (const auto& row : rows) {
                 line.clear();
                 for (std::size_t i = 0; i < row.size(); ++i) line += (i ? "," : "") + csvCell(row[i]);
-                std::fprintf(out, "%s\r\n", line.c_str());
+                line += "\r\n";
+                std::fwrite(line.data(), 1, line.size(), out);
             }
             break;
         }

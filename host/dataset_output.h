@@ -27,7 +27,10 @@ void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out = stdo
 
 // JSON: one object a row, Null as null, dates as ISO 8601, amounts as exact decimal strings with two decimals.
 nlohmann::ordered_json datasetJson(db::Query& dataset);
-// A CSV cell, quoted when it holds a comma, a quote or a line break.
+// A CSV cell: always quoted, control characters escaped, a leading "=", "+", "-" or "@" of anything but a plain
+// number neutralised with a quote mark.
 std::string csvCell(const std::string& text);
+// Control characters as visible escapes (\t, \r, \n, \x1b): a value never drives the terminal or splits a row.
+std::string escapeControls(const std::string& text);
 
 }  // namespace darvo::host

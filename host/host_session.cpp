@@ -68,6 +68,10 @@ int runJob(const std::function<void()>& job) {
         return 0;
     } catch (const SilentAbort&) {
         return 2;
+    } catch (const Error& e) {
+        std::fprintf(stderr, "darvo-host: %s\n", e.what());
+        if (!e.technical().empty()) std::fprintf(stderr, "darvo-host: (%s)\n", e.technical().c_str());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "darvo-host: %s\n", e.what());
         return 1;

@@ -137,6 +137,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
 
     Comando initDemo = comando("init-demo", "Create a fresh demo database");
     banco(initDemo, false);
+    initDemo.chave("substituir", "Replace the file --db names when it exists (otherwise it is refused)");
 
     Comando pagamentos = comando("pagamentos", "List the payment batches as the sending form does");
     banco(pagamentos, true);

@@ -13,6 +13,7 @@
 #include "forms/FormBase.h"
 #include "forms/KeyPreview.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/errors.h"
 #include "platform/ui/dialogs.h"
 
 namespace darvo::fin {
@@ -103,7 +104,9 @@ void TF_Erro::Translate(const std::exception& error) {
         Inconsistencias();
         return;
     }
-    sMensagemTecnica = message;
+    // An engine failure already told in the user's words keeps the engine's text as the technical one.
+    const auto* traduzido = dynamic_cast<const Error*>(&error);
+    sMensagemTecnica = traduzido && !traduzido->technical().empty() ? traduzido->technical() : message;
     std::string traduzida;
     try {
         Q_Mensagem.close();

@@ -12,7 +12,14 @@ namespace darvo {
 class DARVO_PLATFORM_API Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A message in the user's words with the text it stands for (the engine's), kept as technical information.
+    Error(const std::string& message, std::string technical);
     ~Error() override;
+    // The engine's own text, when the message is a translation of it; empty otherwise.
+    const std::string& technical() const { return technical_; }
+
+private:
+    std::string technical_;
 };
 
 // Ends a job after the library has shown its own message; the host swallows it.

@@ -152,15 +152,42 @@ void juntaUmaVez(std::vector<const R*>& registros, const R* registro) {
 void LeiauteDeclarado::preparaVerificacao(Remessa& remessa) {
     verificacao_ = std::make_unique<ContextoRemessa>(remessa, regra_);
     verificacao_->localiza(remessa.itens());
+    arquivoVerificado_ = false;
 }
 
-void LeiauteDeclarado::verificaItem(Remessa&) {
+void LeiauteDeclarado::verificaItem(Remessa& remessa) {
     ContextoRemessa& c = *verificacao_;
+    const std::int64_t antes = remessa.registrosLog();
     c.preparaItem();
     const Verificacao v(c);
     v.modalidade(escreve(c.modalidade));
     if (verifica_) verifica_(c, v);
     verificaDepois(v);
+    // An item the checks refused is listed already; its fields would only repeat why.
+    if (remessa.registrosLog() == antes) verificaCampos(c);
+}
+
+// The item's records formatted as the writer will: a value no field of them can carry (no number where a number
+// goes, a negative amount, no date) is logged naming the field, so the batch is listed, not written.
+void LeiauteDeclarado::verificaCampos(ContextoRemessa& c) {
+    FieldFaultCollector falhas;
+    std::string linha;
+    try {
+        c.calculaValores();
+        registros_.clear();
+        if (!arquivoVerificado_) {
+            arquivoVerificado_ = true;
+            registros_ = registrosDoArquivo();
+        }
+        registrosDoItem(c, registros_);
+        for (const R* r : registros_) {
+            linha.clear();
+            r->append(c, linha);
+        }
+    } catch (const std::exception& e) {
+        c.remessa.logItem(e.what());  // a value that cannot even be read (an amount that is no number)
+    }
+    for (const FieldFault& f : falhas.faults()) c.remessa.logItem(f.message);
 }
 
 }  // namespace darvo::fin

@@ -296,13 +296,21 @@ protected:
     virtual bool escreve(std::string_view modalidade) const = 0;
     // The family's checks after the bank's.
     virtual void verificaDepois(const Verificacao&) const {}
+    // The records the current item makes the writer format (its lot's header, its details), and those written
+    // once a file (headers): the check pass formats them to log every field the file could not carry.
+    virtual void registrosDoItem(ContextoRemessa& c, std::vector<const R*>& registros) = 0;
+    virtual std::vector<const R*> registrosDoArquivo() const = 0;
     RegraValores regra() const { return regra_; }
 
 private:
+    void verificaCampos(ContextoRemessa& c);
+
     std::string tag_;
     RegraValores regra_;
     Verifica verifica_;
     std::unique_ptr<ContextoRemessa> verificacao_;
+    std::vector<const R*> registros_;
+    bool arquivoVerificado_ = false;
 };
 
 }  // namespace darvo::fin

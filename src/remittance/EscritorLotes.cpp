@@ -39,6 +39,44 @@ const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registro
 
 void LeiauteLotes::verificaDepois(const Verificacao& v) const { v.finalidade(); }
 
+void LeiauteLotes::loteDoItem(ContextoRemessa& c) const {
+    c.lote.finalidade = c.s(col.finalidade_doc);
+    c.lote.modalidade = c.modalidade;
+    const ModalidadeLote* m = d_.modalidade(c.modalidade);
+    c.lote.versao = !m ? std::string() : m->versaoDe ? m->versaoDe(c) : m->versao;
+}
+
+void LeiauteLotes::registrosDoItem(ContextoRemessa& c, std::vector<const R*>& registros) {
+    loteDoItem(c);
+    const std::string chave = TiraEspacos(c.lote.finalidade) + "/" + c.modalidade;
+    auto lote = std::find_if(lotes_.begin(), lotes_.end(), [&](const LoteContado& l) { return l.chave == chave; });
+    if (lote == lotes_.end()) {
+        lotes_.push_back({chave, 0});
+        lote = lotes_.end() - 1;
+        registros.push_back(d_.headerLote);
+    }
+    std::int64_t detalhes = 0;
+    if (const ModalidadeLote* m = d_.modalidade(c.modalidade))
+        for (const SegmentoLote& s : m->segmentos)
+            if (!s.quando || s.quando(c)) {
+                registros.push_back(s.registro);
+                ++detalhes;
+            }
+    detalhes = std::max<std::int64_t>(detalhes, 1);  // an item that writes nothing still counts once
+    // The sequence in lot has five digits, the file's record count six: a lot or file past them is refused here,
+    // not written for the file check to reject.
+    constexpr std::int64_t kSequencia = 99999, kRegistros = 999999;
+    if (lote->detalhes <= kSequencia && lote->detalhes + detalhes > kSequencia)
+        c.remessa.logItem("O lote da modalidade " + c.modalidade + " passa de 99999 registros de detalhe! "
+                          "Divida o pagamento em pagamentos menores.");
+    lote->detalhes += detalhes;
+    const auto registrosArquivo = [&] { return detalhesArquivo_ + 2 * static_cast<std::int64_t>(lotes_.size()) + 2; };
+    const bool cabia = registrosArquivo() <= kRegistros;
+    detalhesArquivo_ += detalhes;
+    if (cabia && registrosArquivo() > kRegistros)
+        c.remessa.logItem("O arquivo passa de 999999 registros! Divida o pagamento em pagamentos menores.");
+}
+
 void LeiauteLotes::abreItensDoLote(Remessa& remessa, ContextoRemessa& c) const {
     db::Query& itens = remessa.itens();
     itens.close();

@@ -3,6 +3,7 @@
 // Q_Lote (lot header, the lot's items query, the segments of each item by the lot's modality, lot trailer), the
 // file trailer, and every counter and run total. A bank states only its declarations (DeclaracaoLotes): records,
 // modality table, items-query lines, checks, and which amounts feed the lot total and ValorGerado.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,9 +83,20 @@ private:
     bool escreve(std::string_view modalidade) const override { return d_.escreve(modalidade); }
     // An item without a purpose belongs to no lot and would never be written.
     void verificaDepois(const Verificacao& v) const override;
+    void registrosDoItem(ContextoRemessa& c, std::vector<const R*>& registros) override;
+    std::vector<const R*> registrosDoArquivo() const override { return {d_.headerArquivo}; }
     void abreItensDoLote(Remessa& remessa, ContextoRemessa& c) const;
+    // The lot's row of Q_Lote as the writer sets it, for the current item of the check pass.
+    void loteDoItem(ContextoRemessa& c) const;
 
     const DeclaracaoLotes& d_;
+    // The check pass: the detail records of each lot (by purpose and modality) and of the file so far.
+    struct LoteContado {
+        std::string chave;
+        std::int64_t detalhes = 0;
+    };
+    std::vector<LoteContado> lotes_;
+    std::int64_t detalhesArquivo_ = 0;
 };
 
 // The record a written line is: by its record type (position 8) and, for a detail, the constants of its segment

@@ -31,6 +31,10 @@ bool LeiautePlano::escreve(std::string_view modalidade) const {
     return std::find(d_.modalidades.begin(), d_.modalidades.end(), modalidade) != d_.modalidades.end();
 }
 
+void LeiautePlano::registrosDoItem(ContextoRemessa& c, std::vector<const R*>& registros) {
+    if (const R* detalhe = d_.detalhe(c.modalidade)) registros.push_back(detalhe);
+}
+
 void LeiautePlano::escreveRegistros(Remessa& remessa) {
     ConfirmationForm& conf = remessa.confirmation();
     db::Query& itens = remessa.itens();

@@ -44,6 +44,8 @@ public:
 
 private:
     bool escreve(std::string_view modalidade) const override;
+    void registrosDoItem(ContextoRemessa& c, std::vector<const R*>& registros) override;
+    std::vector<const R*> registrosDoArquivo() const override { return {d_.header}; }
 
     const DeclaracaoPlano& d_;
 };

@@ -1,6 +1,7 @@
 #include "remittance/RecordLayout.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/text/documents.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/number_format.h"
 #include "platform/text/utf8.h"
 
 namespace darvo::fin {
@@ -67,6 +69,48 @@ void applyOp(std::string& text, const TextOp& op) {
         else text = op.n == 15 ? NumeroZeros15(text) : ApenasDigitos(text);
         break;
     }
+}
+
+thread_local FieldFaultCollector* tCollector = nullptr;
+
+// A byte below 0x20 or 0x7F would end a record early or be read as one by the bank: a blank takes its place.
+void blankControls(std::string& text) {
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) c = ' ';
+    }
+}
+
+int number(std::string_view s) {
+    int n = 0;
+    for (char c : s) n = n * 10 + (c - '0');
+    return n;
+}
+
+bool validDate(int y, int m, int d) {
+    return y > 0 && std::chrono::year_month_day(std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                                                std::chrono::day(static_cast<unsigned>(d)))
+                        .ok();
+}
+
+// Eight digits of a date field: zeros (no date), or a real date as YYYYMMDD or DDMMYYYY.
+bool dateDigits(std::string_view s) {
+    if (s.find_first_not_of('0') == std::string_view::npos) return true;
+    return validDate(number(s.substr(0, 4)), number(s.substr(4, 2)), number(s.substr(6, 2))) ||
+           validDate(number(s.substr(4, 4)), number(s.substr(2, 2)), number(s.substr(0, 2)));
+}
+
+// The value as a log row may show it: no control characters, not too long.
+std::string shown(std::string text) {
+    blankControls(text);
+    return charCount(text) > 40 ? firstChars(text, 40) + "..." : text;
+}
+
+// A field the value cannot fill: collected in the check pass, an error while writing. Zeros keep the line's shape.
+void fault(std::string& line, std::string_view name, int width, std::string message) {
+    if (!tCollector) throw Error(message);
+    tCollector->add({std::string(name), std::move(message)});
+    line.append(static_cast<std::size_t>(std::max(width, 0)), '0');
 }
 
 const char* pictureName(Picture p) {
@@ -148,6 +192,14 @@ void explainInto(std::string_view line, const RecordShape& record, std::vector<E
 
 }  // namespace
 
+FieldFaultCollector::FieldFaultCollector() : previous_(tCollector) { tCollector = this; }
+FieldFaultCollector::~FieldFaultCollector() { tCollector = previous_; }
+void FieldFaultCollector::add(FieldFault f) {
+    for (const FieldFault& seen : faults_)
+        if (seen.message == f.message) return;
+    faults_.push_back(std::move(f));
+}
+
 std::string CompletaZeros(std::string_view texto, int tamanho) {
     std::string out;
     detail::appendFilled(out, texto, tamanho, Picture::N);
@@ -193,23 +245,48 @@ void appendField(std::string& line, std::string_view name, int width, Picture pi
         line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
         return;
     }
+    const std::string campo(name);
     if (picture == Picture::Amount) {
         if (!value.isAmount())
-            throw Error("Campo " + std::string(name) + ": o valor de um campo de montante deve ser um montante.");
-        appendFilled(line, std::to_string(value.amount().cents()), width, Picture::N);
+            throw Error("Campo " + campo + ": o valor de um campo de montante deve ser um montante.");
+        const std::int64_t cents = value.amount().cents();
+        const std::string digits = std::to_string(cents < 0 ? -cents : cents);
+        if (cents < 0)
+            fault(line, name, width, "O campo " + campo + " não aceita valor negativo (" + formatNumber(value.amount()) + ")!");
+        else if (width > 0 && digits.size() > static_cast<std::size_t>(width))
+            fault(line, name, width, "O campo " + campo + " não comporta o valor " + formatNumber(value.amount()) + " (" +
+                                         std::to_string(width) + " dígitos)!");
+        else
+            appendFilled(line, digits, width, Picture::N);
         return;
     }
     if (value.isAmount())
-        throw Error("Campo " + std::string(name) + ": um montante só se escreve em campo de montante.");
-    if (ops.empty()) {
-        appendFilled(line, value.text(), width, picture);
-        return;
-    }
+        throw Error("Campo " + campo + ": um montante só se escreve em campo de montante.");
     std::string text = value.text();
+    // A line break inside a value is how a record is forged into a bank file: written as blanks, and the check
+    // pass refuses the item so the data gets mended.
+    if (tCollector && text.find_first_of("\r\n") != std::string::npos)
+        tCollector->add({campo, "O campo " + campo + " contém quebra de linha!"});
+    blankControls(text);
     for (const TextOp& op : ops) applyOp(text, op);
     // Folding after the fill gives the same text as before it: it maps each character to one, and a blank to a
     // blank; so "filled, then folded" is written as the operations followed by the fill.
-    appendFilled(line, text, width, picture);
+    if (picture != Picture::N) {
+        if (width >= 0 && charCount(text) > static_cast<std::size_t>(width)) text = firstChars(text, width);
+        appendFilled(line, text, width, picture);
+        return;
+    }
+    // A number: blanks around it are no part of it; anything else is.
+    const std::string n = TiraEspacos(text);
+    const bool letras = lettersAllowed(ops);  // a CNPJ may be alphanumeric
+    if (!std::all_of(n.begin(), n.end(), [letras](char c) { return (c >= '0' && c <= '9') || (letras && c >= 'A' && c <= 'Z'); }))
+        fault(line, name, width, "O campo " + campo + " aceita só dígitos: \"" + shown(n) + "\"!");
+    else if (width >= 0 && n.size() > static_cast<std::size_t>(width))
+        fault(line, name, width, "O campo " + campo + " tem mais de " + std::to_string(width) + " dígitos: " + n + "!");
+    else if (width == 8 && campo.rfind("data", 0) == 0 && !n.empty() && !dateDigits(CompletaZeros(n, 8)))
+        fault(line, name, width, "O campo " + campo + " não é uma data válida: " + n + "!");
+    else
+        appendFilled(line, n, width, Picture::N);
 }
 
 }  // namespace detail

@@ -1,8 +1,8 @@
 #pragma once
 // One way to declare the records of a bank file. A record is a table of fields, each with its from-to positions,
 // its picture and its value, written in the order of the bank's layout tables. From that one declaration:
-//  - the writer builds a line: each field is formatted to its width; a value longer than its field is written
-//    whole and pushes the rest of the record, so the file check reports the line instead of the writer hiding it;
+//  - the writer builds a line: each field is formatted to its width; a text longer than its field is cut, and a
+//    number that does not fit or is no number is a fault of the field (FieldFault), never written;
 //  - explain() splits a written line field by field (name, positions, picture, text), for dumps and debugging;
 //  - checkCoverage() proves that the fields cover the record's width exactly once.
 // A field whose layout depends on the item (an account block, a modality's complementary information) is a
@@ -174,10 +174,38 @@ std::vector<std::string> pictureFaults(std::string_view line, const RecordShape&
 // Text of a picture with its operations, as explain() shows it.
 std::string describePicture(Picture picture, const std::vector<TextOp>& ops);
 
+// A value a field cannot carry: a numeric field with anything but digits or more digits than its width, a
+// negative amount, a date field that holds no date; and (collected only) a line break inside a text. The message
+// names the field.
+struct FieldFault {
+    std::string field;
+    std::string message;
+};
+
+// While one lives (on this thread), faulty fields are collected and written as zeros of their width: the check
+// pass formats an item's records this way to log what the file could not carry. Without one, a faulty field
+// throws darvo::Error with the fault's message, so nothing unsound is ever written.
+class FieldFaultCollector {
+public:
+    FieldFaultCollector();
+    ~FieldFaultCollector();
+    FieldFaultCollector(const FieldFaultCollector&) = delete;
+    FieldFaultCollector& operator=(const FieldFaultCollector&) = delete;
+    const std::vector<FieldFault>& faults() const { return faults_; }
+    void clear() { faults_.clear(); }
+    void add(FieldFault fault);
+
+private:
+    std::vector<FieldFault> faults_;
+    FieldFaultCollector* previous_;
+};
+
 namespace detail {
 // Appends a text filled to a width as N (zeros on the left) or X (blanks on the right); never cuts.
 void appendFilled(std::string& line, std::string_view text, int width, Picture picture);
-// Formats one value by its operations and picture and appends it to the line.
+// Formats one value by its operations and picture and appends it to the line. What reaches the line is sound
+// whatever the value holds: control characters become blanks (before any operation), an X text is cut to the
+// width, and an N or amount value that is not a number of the width is a FieldFault.
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
                  const std::vector<TextOp>& ops, const FieldValue& value);
 }  // namespace detail

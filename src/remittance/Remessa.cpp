@@ -1,11 +1,15 @@
 #include "remittance/Remessa.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
+#include "platform/db/database.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
 #include "platform/values/clock.h"
@@ -34,10 +38,6 @@ std::string juntaCaminho(const std::string& diretorio, const std::string& nome) 
     return diretorio + "/" + upperAscii(nome);
 }
 
-bool existe(const std::string& caminho) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(caminho), ec);
-}
 
 // Part of a line by positions from..to (1-based), clipped at the line's end.
 std::string_view posicoes(std::string_view linha, std::size_t de, std::size_t ate) {
@@ -94,9 +94,21 @@ std::int64_t LeParametroInteiro(std::string_view chave) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ArquivoRemessa::cria(const std::string& caminho) {
+std::string ArquivoRemessa::criaAoLado(const std::string& caminho) {
     linhas_ = 0;
-    arquivo_.rewrite(caminho);
+    const std::filesystem::path final(caminho);
+    std::random_device aleatorio;
+    for (int tentativa = 0; tentativa < 8; ++tentativa) {
+        char sufixo[32];
+        std::snprintf(sufixo, sizeof sufixo, ".%08x.tmp", static_cast<unsigned>(aleatorio()));
+        const std::string nome = (final.parent_path() / ("." + final.filename().string() + sufixo)).string();
+        try {
+            if (arquivo_.createNew(nome)) return nome;
+        } catch (const Error& e) {
+            throw Error("Não foi possível criar o arquivo " + caminho + ". " + e.what());
+        }
+    }
+    throw Error("Não foi possível criar o arquivo " + caminho + ".");
 }
 
 void ArquivoRemessa::escreve(std::string_view registro) {
@@ -141,10 +153,15 @@ void Remessa::executa() {
     verificaDiretorio();
     nomeiaArquivo();
     abreArquivo();
-    escreveRegistros();
-    fechaArquivo();
-    ValidaArquivoRemessa();
-    conclui();
+    try {
+        escreveRegistros();
+        fechaArquivo();
+        ValidaArquivoRemessa();
+        conclui();
+    } catch (...) {
+        descartaArquivo();
+        throw;
+    }
 }
 
 void Remessa::limpaLog() {
@@ -239,6 +256,7 @@ void Remessa::GravaLogRemessa(std::string_view mensagem, std::int64_t codigoForn
     q.paramByName("codigo").asInteger(codigoFornecedor);
     q.paramByName("mensagem").asString(mensagem);
     q.execSQL();
+    ++registrosLog_;
 }
 
 void Remessa::logItem(std::string_view mensagem) {
@@ -299,7 +317,7 @@ void Remessa::nomeiaArquivo() {
     defineArquivo(juntaCaminho(diretorio(), nome + leiaute_.extensao()), upperAscii(nome));
 
     bool perguntou = false;
-    while (existe(caminho_) && (!perguntou || leiaute_.repeteArquivoExistente())) {
+    while (files::taken(caminho_) && (!perguntou || leiaute_.repeteArquivoExistente())) {
         ui::dialogs().message(ui::MessageKind::Warning,
                               "O arquivo " + caminho_ + " já existe no diretório! Por favor, digite outro nome!",
                               ui::Buttons::OK);
@@ -318,7 +336,16 @@ void Remessa::defineArquivo(std::string caminho, std::string nomePuro) {
     nomePuro_ = std::move(nomePuro);
 }
 
-void Remessa::abreArquivo() { arquivo_.cria(caminho_); }
+void Remessa::abreArquivo() { temporario_ = arquivo_.criaAoLado(caminho_); }
+
+void Remessa::descartaArquivo() {
+    try {
+        arquivo_.fecha();
+    } catch (const std::exception&) {
+    }
+    if (!temporario_.empty()) files::removeQuietly(temporario_);
+    temporario_.clear();
+}
 
 void Remessa::escreveRegistros() {
     QtdeDetalhes = 0;
@@ -341,7 +368,10 @@ void Remessa::escreveRegistros() {
     }
 }
 
-void Remessa::fechaArquivo() { arquivo_.fecha(); }
+void Remessa::fechaArquivo() {
+    arquivo_.fecha();
+    registrosGravados_ = arquivo_.linhas();
+}
 
 void Remessa::ValidaArquivoRemessa() {
     const std::int64_t B = form_.Q_Pagamento.fieldByName("codigo_banco").asInteger();
@@ -350,7 +380,7 @@ void Remessa::ValidaArquivoRemessa() {
         ErroArquivo = 1;
         info(mensagem);
     };
-    const LeitorArquivo arquivo(caminho_);
+    const LeitorArquivo arquivo(temporario_.empty() ? caminho_ : temporario_);
     // The first two records, the last one and the number of records: all the checks need of the file beyond a
     // record at a time.
     std::string primeira, segunda, ultima;
@@ -396,65 +426,90 @@ void Remessa::ValidaArquivoRemessa() {
         return true;
     });
 
-    // 3. Header (a failure here ends the check).
-    const std::string headerArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
-    if (pagfor500) {
-        if (!(LeInteiro(posicoes(linha(1), 1, 1)) == 0 && LeInteiro(posicoes(linha(1), 495, 500)) == 1)) {
-            falha(headerArquivo);
-            return;
-        }
-    } else if (B == 1 || B == 341 || B == 356 || B == 399 || bradesco240) {
-        if (!(LeInteiro(posicoes(linha(1), 1, 3)) == B && LeInteiro(posicoes(linha(1), 8, 8)) == 0)) {
-            falha(headerArquivo);
-            return;
-        }
-        if (!(LeInteiro(posicoes(linha(2), 1, 3)) == B && LeInteiro(posicoes(linha(2), 8, 8)) == 1)) {
-            falha("Problemas com o Header do Lote, tente gerá-lo novamente!");
-            return;
-        }
-    } else if (B == 409) {
-        if (!(LeInteiro(posicoes(linha(1), 1, 1)) == 0 && LeInteiro(posicoes(linha(1), 315, 320)) == 1)) {
-            falha("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!");
-            return;
-        }
+    // The file holds exactly the records the run wrote: a record split by what a field carried, or one short,
+    // is no file to send, whatever the layout checks below.
+    if (registrosGravados_ && *registrosGravados_ != T) {
+        falha("O arquivo tem " + std::to_string(T) + " registros, mas foram gravados " +
+              std::to_string(*registrosGravados_) + "!" + kCR + "Tente gerá-lo novamente!");
+        return;
     }
 
-    // 4. Trailer: the records after the header are read as the layout's integers; the last one is record T.
-    const std::string faltaTrailler =
-        "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
-    const std::string trailerLinha = "Problemas com o registro Trailler(linha " + std::to_string(T) +
-                                     ")! Tente gerá-lo novamente!";
-    const std::string faltamLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
-    if (pagfor500 || B == 409) {
-        const std::size_t fim = pagfor500 ? 500 : 320;
-        std::int64_t tipo = 0, sequencia = 0;
-        arquivo.percorre([&](std::int64_t n, std::string_view l) {
-            if (n >= 2) {
-                tipo = LeInteiro(posicoes(l, 1, 1));
-                sequencia = LeInteiro(posicoes(l, fim - 5, fim));
+    // A position read as an integer that holds none: the check names the line, as it does a wrong length.
+    struct LinhaIlegivel {
+        std::int64_t numero;
+    };
+    auto inteiro = [](std::int64_t n, std::string_view texto) {
+        try {
+            return LeInteiro(texto);
+        } catch (const Error&) {
+            throw LinhaIlegivel{n};
+        }
+    };
+    try {
+        // 3. Header (a failure here ends the check).
+        const std::string headerArquivo = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
+        if (pagfor500) {
+            if (!(inteiro(1, posicoes(linha(1), 1, 1)) == 0 && inteiro(1, posicoes(linha(1), 495, 500)) == 1)) {
+                falha(headerArquivo);
+                return;
             }
-            return true;
-        });
-        if (tipo != 9)
-            falha(pagfor500 ? faltaTrailler : trailerLinha);
-        else if (T != sequencia)
-            falha(faltamLinhas);
-    } else if (B == 341 || B == 356 || bradesco240 || B == 1 || B == 399) {
-        std::int64_t tipo = 0;
-        arquivo.percorre([&](std::int64_t n, std::string_view l) {
-            if (n >= 3) tipo = LeInteiro(posicoes(l, 8, 8));
-            return true;
-        });
-        if (tipo != 9) falha(B == 1 || B == 399 ? faltaTrailler : trailerLinha);
-    } else if (B == 745) {
-        arquivo.percorre([&](std::int64_t n, std::string_view l) {
-            if (n == T) ultima = l;
-            return true;
-        });
-        if (ultima.substr(0, 3) != "TRL")
-            falha(trailerLinha);
-        else if (LeInteiro(posicoes(ultima, 4, 18)) + 1 != T)
-            falha(faltamLinhas);
+        } else if (B == 1 || B == 341 || B == 356 || B == 399 || bradesco240) {
+            if (!(inteiro(1, posicoes(linha(1), 1, 3)) == B && inteiro(1, posicoes(linha(1), 8, 8)) == 0)) {
+                falha(headerArquivo);
+                return;
+            }
+            if (!(inteiro(2, posicoes(linha(2), 1, 3)) == B && inteiro(2, posicoes(linha(2), 8, 8)) == 1)) {
+                falha("Problemas com o Header do Lote, tente gerá-lo novamente!");
+                return;
+            }
+        } else if (B == 409) {
+            if (!(inteiro(1, posicoes(linha(1), 1, 1)) == 0 && inteiro(1, posicoes(linha(1), 315, 320)) == 1)) {
+                falha("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!");
+                return;
+            }
+        }
+
+        // 4. Trailer: the records after the header are read as the layout's integers; the last one is record T.
+        const std::string faltaTrailler =
+            "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
+        const std::string trailerLinha = "Problemas com o registro Trailler(linha " + std::to_string(T) +
+                                         ")! Tente gerá-lo novamente!";
+        const std::string faltamLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
+        if (pagfor500 || B == 409) {
+            const std::size_t fim = pagfor500 ? 500 : 320;
+            std::int64_t tipo = 0, sequencia = 0;
+            arquivo.percorre([&](std::int64_t n, std::string_view l) {
+                if (n >= 2) {
+                    tipo = inteiro(n, posicoes(l, 1, 1));
+                    sequencia = inteiro(n, posicoes(l, fim - 5, fim));
+                }
+                return true;
+            });
+            if (tipo != 9)
+                falha(pagfor500 ? faltaTrailler : trailerLinha);
+            else if (T != sequencia)
+                falha(faltamLinhas);
+        } else if (B == 341 || B == 356 || bradesco240 || B == 1 || B == 399) {
+            std::int64_t tipo = 0;
+            arquivo.percorre([&](std::int64_t n, std::string_view l) {
+                if (n >= 3) tipo = inteiro(n, posicoes(l, 8, 8));
+                return true;
+            });
+            if (tipo != 9) falha(B == 1 || B == 399 ? faltaTrailler : trailerLinha);
+        } else if (B == 745) {
+            arquivo.percorre([&](std::int64_t n, std::string_view l) {
+                if (n == T) ultima = l;
+                return true;
+            });
+            if (ultima.substr(0, 3) != "TRL")
+                falha(trailerLinha);
+            else if (inteiro(T, posicoes(ultima, 4, 18)) + 1 != T)
+                falha(faltamLinhas);
+        }
+    } catch (const LinhaIlegivel& e) {
+        falha("Arquivo com erro na linha " + std::to_string(e.numero) + " (valor não numérico)." + kCR +
+              "Tente gerá-lo novamente!");
+        return;
     }
 
     // 5. Counts.
@@ -481,33 +536,66 @@ void Remessa::ValidaArquivoRemessa() {
 }
 
 void Remessa::conclui() {
-    if (ErroArquivo != 0) return;
+    if (ErroArquivo != 0) {
+        descartaArquivo();
+        return;
+    }
     const std::string tag = leiaute_.tag();
-    {
-        db::Query q(kAlias);
-        q.sql().add("UPDATE " + tag + " DARVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ");
-        q.sql().add("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ");
-        q.sql().add(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
-        q.paramByName("SEQUENCIAL").asInteger(form_.Q_Pagamento.fieldByName("sequencial_conta_corrente").asInteger());
-        q.execSQL();
-    }
-    const std::int64_t lote = form_.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger();
-    {
-        db::Query q(kAlias);
-        q.sql().add("UPDATE " + tag + " DARVO_FIN.PAGAMENTO_ELETRONICO ");
-        q.sql().add("   SET NOME_ARQUIVO = :nome_arquivo_puro ");
-        q.sql().add("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ");
-        q.paramByName("nome_arquivo_puro").asString(nomePuro_);
-        q.paramByName("sequencial_pagamento").asInteger(lote);
-        q.execSQL();
-    }
-    {
-        db::Query q(kAlias);
-        q.sql().add("UPDATE " + tag + " DARVO_FIN.PAGAMENTO_ELETRONICO ");
-        q.sql().add("   SET SITUACAO = 'E' ");
-        q.sql().add(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento");
-        q.paramByName("sequencial_pagamento").asInteger(lote);
-        q.execSQL();
+    db::Database* base = db::Database::find(kAlias);
+    if (!base) throw Error("A conexão Data_Base não está aberta.");
+    const bool propria = !base->inTransaction();
+    if (propria) base->startTransaction();
+    try {
+        {
+            db::Query q(kAlias);
+            q.sql().add("UPDATE " + tag + " DARVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ");
+            q.sql().add("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ");
+            q.sql().add(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
+            q.paramByName("SEQUENCIAL").asInteger(form_.Q_Pagamento.fieldByName("sequencial_conta_corrente").asInteger());
+            q.execSQL();
+        }
+        const std::int64_t lote = form_.Q_Pagamento.fieldByName("sequencial_pagamento").asInteger();
+        {
+            db::Query q(kAlias);
+            q.sql().add("UPDATE " + tag + " DARVO_FIN.PAGAMENTO_ELETRONICO ");
+            q.sql().add("   SET NOME_ARQUIVO = :nome_arquivo_puro ");
+            q.sql().add("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ");
+            q.paramByName("nome_arquivo_puro").asString(nomePuro_);
+            q.paramByName("sequencial_pagamento").asInteger(lote);
+            q.execSQL();
+        }
+        {
+            // Only a batch still approved is sent: of two runs of one batch, the second finds it sent.
+            db::Query q(kAlias);
+            q.sql().add("UPDATE " + tag + " DARVO_FIN.PAGAMENTO_ELETRONICO ");
+            q.sql().add("   SET SITUACAO = 'E' ");
+            q.sql().add(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento");
+            q.sql().add("   AND SITUACAO = 'A'");
+            q.paramByName("sequencial_pagamento").asInteger(lote);
+            q.execSQL();
+            if (q.rowsAffected() == 0)
+                throw Error("O pagamento " + form_.Q_Pagamento.fieldByName("numero_pagamento").asString() +
+                            " já foi enviado ao banco (ou não está mais aprovado). O arquivo desta execução foi "
+                            "descartado.");
+        }
+        if (!files::placeWithoutReplacing(temporario_, caminho_))
+            throw Error("O arquivo " + caminho_ + " já existe no diretório! Ele não foi substituído e o pagamento "
+                        "não foi enviado.");
+        temporario_.clear();
+        try {
+            if (propria) base->commit();
+        } catch (...) {
+            files::removeQuietly(caminho_);  // ours: just put there, never recorded
+            throw;
+        }
+    } catch (...) {
+        if (propria && base->inTransaction()) {
+            try {
+                base->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        throw;
     }
     info("Arquivo " + caminho_ + leiaute_.sufixoGerado());
 }

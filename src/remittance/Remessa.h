@@ -58,8 +58,9 @@ public:
     ArquivoRemessa(const ArquivoRemessa&) = delete;
     ArquivoRemessa& operator=(const ArquivoRemessa&) = delete;
 
-    // Creates (or truncates) the file; throws darvo::Error when it cannot.
-    void cria(const std::string& caminho);
+    // Creates a new file beside `caminho` under a name of its own (never an existing one) and returns that name;
+    // throws darvo::Error naming `caminho` when it cannot.
+    std::string criaAoLado(const std::string& caminho);
     // One record, given as UTF-8 text; throws darvo::Error when the write fails.
     void escreve(std::string_view registro);
     // Flushes and closes; throws darvo::Error when the data could not be written. Does nothing when closed.
@@ -96,21 +97,28 @@ public:
     void verificaDiretorio();
     // Steps 5 to 7: remittance number, file name and path, and the existing-file loop.
     void nomeiaArquivo();
-    // Step 8: creates the file under the one path of the run.
+    // Step 8: creates the file the records go to: a new file beside the final name, which it takes only once
+    // checked and recorded (conclui), so no failure leaves a file under that name.
     void abreArquivo();
     // Step 9: resets the run totals, then the layout writes its records.
     void escreveRegistros();
     // Step 10: closes the file and checks it.
     void fechaArquivo();
     void ValidaArquivoRemessa();
-    // Step 11: only when the check found nothing: batch marked sent, file name stored, counter raised, message.
+    // Step 11: only when the check found nothing: in one transaction, counter raised, file name stored and the
+    // batch marked sent while it is still approved, then the file put under its final name without replacing
+    // anything; then the message. Any failure leaves no file and the batch as it was.
     void conclui();
+    // The written file, dropped (a failed or refused run).
+    void descartaArquivo();
 
     // ---- For the layouts. ----
     // Inserts one log row and commits it at once.
     void GravaLogRemessa(std::string_view mensagem, std::int64_t codigoFornecedor, std::int64_t sequencialTituloPagar);
     // Logs a fault of the current item with its keys.
     void logItem(std::string_view mensagem);
+    // The log rows this run has written so far.
+    std::int64_t registrosLog() const { return registrosLog_; }
     // Writes one record (UTF-8 text, one character a position).
     void escreveLinha(std::string_view registro) { arquivo_.escreve(registro); }
 
@@ -139,6 +147,10 @@ private:
     ArquivoRemessa arquivo_;
     std::string caminho_;
     std::string nomePuro_;
+    std::string temporario_;  // the file as written, until it takes its final name
+    // The records this run wrote into the file (none when the file is not the run's own).
+    std::optional<std::int64_t> registrosGravados_;
+    std::int64_t registrosLog_ = 0;
     bool validarCnpjCpf_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "darvo/host.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/errors.h"
 #include "platform/ui/dialogs.h"
 #include "returns/ReturnFile.h"
 
@@ -211,6 +212,23 @@ void ProcessaRetorno(host::TF_Processar_Retorno& form, const Leitura& leitura) {
     const std::string path = form.Edit2.Text;
     const std::int64_t linhas = ReturnFile::countLines(path);
     if (form.Repaint) form.Repaint();
+    // Lines of another length than the layout's are shifted or cut: none of them read, all of them told. A file
+    // without a single line of that length is no return of this layout at all.
+    const std::size_t tamanho = leitura.header ? static_cast<std::size_t>(leitura.header->length) : 0;
+    if (tamanho) {
+        ReturnFile procura(path);
+        bool algumaLinha = false;
+        while (!algumaLinha && !procura.eof()) algumaLinha = procura.readLine().size() == tamanho;
+        if (!algumaLinha)
+            throw Error("O arquivo \"" + path + "\" não é um retorno deste leiaute: nenhuma linha tem " +
+                        std::to_string(tamanho) + " posições.");
+    }
+    std::int64_t ignoradas = 0;
+    auto tamanhoErrado = [&](std::string_view linha) {
+        if (!tamanho || linha.empty() || linha.size() == tamanho) return false;
+        ++ignoradas;
+        return true;
+    };
     ReturnFile arquivo(path);
 
     // 3. The header (reading past the end of an empty file gives an empty line).
@@ -236,6 +254,7 @@ void ProcessaRetorno(host::TF_Processar_Retorno& form, const Leitura& leitura) {
     std::int64_t considerados = 0;
     while (!arquivo.eof() && (leitura.politica.leAteOFim || considerados < linhas - 2)) {
         std::string_view bytes = arquivo.readLine();
+        if (tamanhoErrado(bytes)) continue;
         const ReturnLine linha(bytes, path, arquivo.lineNumber());
         const Segmento* segmento = contexto.considera(linha);
         if (!segmento) continue;
@@ -262,6 +281,8 @@ void ProcessaRetorno(host::TF_Processar_Retorno& form, const Leitura& leitura) {
     const bool habilita = contexto.habilitaProcessa();
     mostra(form, contexto);
     form.b_processa.setEnabled(habilita);
+    if (ignoradas)
+        ui::showWarning(std::to_string(ignoradas) + " linhas ignoradas: tamanho diferente de " + std::to_string(tamanho));
 }
 
 }  // namespace darvo::retorno

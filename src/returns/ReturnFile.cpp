@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "returns/Leitura.h"
 
 namespace darvo::retorno {
@@ -23,25 +24,35 @@ constexpr std::size_t kChunk = 64 * 1024;
 }
 
 std::FILE* openOrThrow(const std::string& path) {
+    // A device or a pipe has no end to count to (or blocks before its first byte): only a plain file is read.
+    if (files::taken(path) && !files::isRegularFile(path))
+        throw Error("Não foi possível abrir o arquivo \"" + path + "\": não é um arquivo comum.");
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) fileError(path, "abrir", errno ? errno : ENOENT);
     return file;
 }
 
-// Counts lines as a line-by-line read does: every line end, plus a last line that has none.
+// Counts lines as a line-by-line read does: every line end (LF, CR LF, or a CR alone), plus a last line that has
+// none.
 struct LineCounter {
     std::int64_t lines = 0;
     bool pending = false;  // bytes after the last line end
+    bool afterCR = false;  // the last byte seen was a CR (a LF right after it ends no other line)
     void add(const char* data, std::size_t size) {
-        if (size == 0) return;
-        const char* end = data + size;
-        for (const char* at = data; at < end; ++at) {
-            at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-            if (!at) break;
-            ++lines;
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = data[i];
+            if (c == '\n') {
+                if (!afterCR) ++lines;
+                pending = false;
+            } else if (c == '\r') {
+                ++lines;
+                pending = false;
+            } else {
+                pending = true;
+            }
+            afterCR = c == '\r';
         }
-        pending = data[size - 1] != '\n';
     }
     std::int64_t total() const { return lines + (pending ? 1 : 0); }
 };
@@ -106,30 +117,36 @@ bool ReturnFile::eof() {
 std::string_view ReturnFile::readLine() {
     ++lineNumber_;
     line_.clear();
-    std::size_t seen = 0;
-    auto keep = [this, &seen](const char* data, std::size_t size) {
-        seen += size;
+    auto keep = [this](const char* data, std::size_t size) {
         line_.append(data, std::min(kMaxLineBytes - line_.size(), size));
     };
-    bool ended = false;
+    // A line ends at LF, at CR LF, or at a CR alone.
+    auto lineEnd = [](const char* data, std::size_t size) -> const char* {
+        for (std::size_t i = 0; i < size; ++i)
+            if (data[i] == '\n' || data[i] == '\r') return data + i;
+        return nullptr;
+    };
     if (!file_) {
-        std::size_t at = memory_.find('\n');
-        std::size_t size = at == std::string_view::npos ? memory_.size() : at;
+        const char* stop = lineEnd(memory_.data(), memory_.size());
+        const std::size_t size = stop ? static_cast<std::size_t>(stop - memory_.data()) : memory_.size();
         keep(memory_.data(), size);
-        ended = at != std::string_view::npos;
-        memory_.remove_prefix(ended ? at + 1 : size);
-    } else {
-        while (!ended && (begin_ < end_ || fill())) {
-            const char* start = buffer_.data() + begin_;
-            const char* stop = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-            std::size_t size = stop ? static_cast<std::size_t>(stop - start) : end_ - begin_;
-            keep(start, size);
-            begin_ += size + (stop ? 1 : 0);
-            ended = stop != nullptr;
-        }
+        std::size_t skip = size;
+        if (stop) skip += (*stop == '\r' && size + 1 < memory_.size() && memory_[size + 1] == '\n') ? 2 : 1;
+        memory_.remove_prefix(skip);
+        return line_;
     }
-    // CR LF ends a line as LF does; a line cut short has already lost its CR.
-    if (ended && seen <= kMaxLineBytes && !line_.empty() && line_.back() == '\r') line_.pop_back();
+    while (begin_ < end_ || fill()) {
+        const char* start = buffer_.data() + begin_;
+        const char* stop = lineEnd(start, end_ - begin_);
+        const std::size_t size = stop ? static_cast<std::size_t>(stop - start) : end_ - begin_;
+        keep(start, size);
+        begin_ += size;
+        if (!stop) continue;
+        const bool cr = *stop == '\r';
+        ++begin_;
+        if (cr && (begin_ < end_ || fill()) && buffer_[begin_] == '\n') ++begin_;
+        break;
+    }
     return line_;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A return file read as single-byte text lines ending in LF or CR LF, the way a text file is read line by line:
+// A return file read as single-byte text lines ending in LF, CR LF or a CR alone, the way a text file is read line by line:
 // a last line without its line end still counts, and reading past the end yields an empty line.
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +15,8 @@ public:
     // line costs no memory.
     static constexpr std::size_t kMaxLineBytes = 4096;
 
-    // Opens the file; a missing or unreadable file is an Error naming it.
+    // Opens the file; a missing or unreadable file, or one that is no plain file (a device, a pipe), is an Error
+    // naming it.
     explicit ReturnFile(std::string path);
     // Reads lines from bytes in memory; `name` stands for the file in messages.
     static ReturnFile fromBytes(std::string_view bytes, std::string name);

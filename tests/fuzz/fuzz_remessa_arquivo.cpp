@@ -1,6 +1,7 @@
 // The check of a written remittance file reads it back as any file: any bytes, for any bank and layout the check
 // knows, give its messages or none, never a crash. The file's first line picks the bank, as a bank's file would
-// be checked against its own account.
+// be checked against its own account. The same bytes, as text a database column could hold, go through the record
+// writer: a record it writes always has its width and no control character, or the field's fault is told.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +16,9 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/dialogs.h"
+#include "remittance/RecordLayout.h"
 #include "remittance/Remessa.h"
 
 using namespace darvo;
@@ -99,11 +102,49 @@ struct Ambiente {
     std::filesystem::path caminho;
 };
 
+// A record of every picture, each field given the same hostile text.
+struct Texto {
+    std::string valor;
+};
+using RegistroTexto = fin::Record<Texto>;
+const RegistroTexto& registroTexto() {
+    using namespace fin::pictures;
+    using F = fin::Field<Texto>;
+    auto texto = [](const Texto& t) { return fin::FieldValue(t.valor); };
+    static const RegistroTexto r{"texto", 1, 80, {
+        F(1, 2, "uf", X, {upper}, texto),
+        F(3, 32, "nome", X, {first(30), upper, folded}, texto),
+        F(33, 44, "conta", N, texto),
+        F(45, 52, "data_vencimento", N, texto),
+        F(53, 60, "cep", N, {digits8, first(8)}, texto),
+        F(61, 80, "referencia", X, {folded, trimmed}, texto),
+    }};
+    return r;
+}
+
+void escreveTexto(std::string_view bytes) {
+    const Texto t{std::string(bytes)};
+    auto semControle = [](const std::string& linha) {
+        for (char c : linha) check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+    };
+    try {
+        const std::string linha = registroTexto().write(t);
+        check(darvo::utf8::length(linha) == 80);
+        semControle(linha);
+    } catch (const Error&) {
+        // a field that cannot carry the text names itself
+    }
+    fin::FieldFaultCollector falhas;
+    const std::string linha = registroTexto().write(t);
+    semControle(linha);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Ambiente ambiente;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    escreveTexto(bytes.substr(0, 512));
     const Conta& conta = contaDe(bytes);
     fin::SendingForm& form = *ambiente.forms[static_cast<std::size_t>(&conta - kContas)];
     {

@@ -109,7 +109,7 @@ TEST_F(LinhaDeComando, HelpAndVersionGoToStandardOutput) {
 TEST_F(LinhaDeComando, SwitchesAndValuesMixInAnyOrderAndNothingStrayReachesStandardError) {
     Result r = host("pagamentos --enviados --formato csv --db " + db_, dir_);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(r.out, testing::HasSubstr("4501,451,"));
+    EXPECT_THAT(r.out, testing::HasSubstr(R"("4501","451",)"));
     EXPECT_EQ(r.err, "");
     r = host("gui --db " + db_ + " --captura " + (dir_ / "janela.png").string(), dir_);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -120,10 +120,10 @@ TEST_F(LinhaDeComando, TransferenciasListsTheStoredTransfersNewestFirst) {
     const Result r = host("transferencias --db " + db_ + " --formato csv", dir_);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "sequencial_transferencia,data,conta_origem,conta_destino,valor,valor_cambio\r\n"
-              "901,31/12/2024,70010,70001,1000.00,6.187\r\n"
-              "902,31/12/2024,70002,70003,250.00,\r\n"
-              "900,30/12/2024,70001,70002,1500.00,\r\n");
+              R"("sequencial_transferencia","data","conta_origem","conta_destino","valor","valor_cambio")" "\r\n"
+              R"("901","31/12/2024","70010","70001","1000.00","6.187")" "\r\n"
+              R"("902","31/12/2024","70002","70003","250.00","")" "\r\n"
+              R"("900","30/12/2024","70001","70002","1500.00","")" "\r\n");
     EXPECT_EQ(host("transferencias --db " + db_ + " --formato xml", dir_).status, 1);
 }
 

@@ -70,8 +70,8 @@ TEST_F(HostRemessa, ListsSendsAndRefusesAsTheSendingFormDoes) {
     std::string out = run(host() + " pagamentos --db " + db + " --formato csv", &status);
     ASSERT_EQ(status, 0) << out;
     // The export of each batch follows its bank and layout: Bradesco's own, or the generic one for CNAB 240.
-    for (const char* row : {"2301,501,14/03/2025,237,CNAB 500,A,24499.80,bradesco",
-                            "4001,701,14/03/2025,756,CNAB 240,A,40203.91,cnab240"})
+    for (const char* row : {R"("2301","501","14/03/2025","237","CNAB 500","A","24499.80","bradesco")",
+                            R"("4001","701","14/03/2025","756","CNAB 240","A","40203.91","cnab240")"})
         EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out;
 
     // Sent: a file of 13 records, then the batch leaves the approved list.
@@ -83,7 +83,8 @@ TEST_F(HostRemessa, ListsSendsAndRefusesAsTheSendingFormDoes) {
     EXPECT_EQ(countLines(arquivo), 13);
     EXPECT_NE(out.find("Arquivo " + arquivo.string() + " gerado !"), std::string::npos) << out;
     out = run(host() + " pagamentos --db " + db + " --enviados --formato csv", &status);
-    EXPECT_NE(out.find("2301,501,14/03/2025,237,CNAB 500,E,24499.80,bradesco"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("2301","501","14/03/2025","237","CNAB 500","E","24499.80","bradesco")"), std::string::npos)
+        << out;
     out = remessa("--pagamento 2301 --dir " + saida.string(), &status);
     EXPECT_EQ(status, 1) << out;
 
@@ -99,10 +100,10 @@ TEST_F(HostRemessa, ListsSendsAndRefusesAsTheSendingFormDoes) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(countLines(saida / "OUTRO.REM"), 3);
 
-    // Faults: the listing as a PDF and on standard error, then the cancellation.
+    // Faults: the listing as a PDF and on standard error, then the cancellation: the job did not complete.
     const auto pdf = dir / "log.pdf";
     out = remessa("--pagamento 2303 --dir " + saida.string() + " --relatorio " + pdf.string(), &status);
-    EXPECT_EQ(status, 2) << out;
+    EXPECT_EQ(status, 1) << out;
     for (const char* text : {"Título já está liquidado!", "CNPJ 12.345.678/0001-00 está inválido!",
                              "Envio do arquivo cancelado !"})
         EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;

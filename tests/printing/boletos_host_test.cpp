@@ -47,13 +47,13 @@ TEST_F(BoletosHost, NotasListsTheInvoicesWithTitlesToPrint) {
                      QStringLiteral("csv")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "NOTA_SAIDA,SEQUENCIAL_NOTA_SAIDA,DATA_EMISSAO,CLIENTE,TITULOS,IMPRESSOS,VALOR\r\n"
-              "1234,5001,03/03/2025,Cooperativa Agrícola Vale do Tibagi,3,0,3264.50\r\n"  // CSV lines end in CR LF
-              "2001,5201,05/03/2025,Casa Agropecuária Serra Verde Ltda,2,0,245445.54\r\n"
-              "2101,5301,10/03/2025,Casa Agropecuária Serra Verde Ltda,2,0,4834.56\r\n"
-              "2102,5302,14/03/2025,José Antônio Pereira,1,0,87.90\r\n"
-              "2201,5401,17/03/2025,Moraxim Distribuidora de Insumos Ltda,2,0,2502.50\r\n"
-              "9121,9121,12/03/2025,Laticínios AB Ltda,1,0,1980.00\r\n");
+              R"("NOTA_SAIDA","SEQUENCIAL_NOTA_SAIDA","DATA_EMISSAO","CLIENTE","TITULOS","IMPRESSOS","VALOR")" "\r\n"
+              R"("1234","5001","03/03/2025","Cooperativa Agrícola Vale do Tibagi","3","0","3264.50")" "\r\n"  // CSV lines end in CR LF
+              R"("2001","5201","05/03/2025","Casa Agropecuária Serra Verde Ltda","2","0","245445.54")" "\r\n"
+              R"("2101","5301","10/03/2025","Casa Agropecuária Serra Verde Ltda","2","0","4834.56")" "\r\n"
+              R"("2102","5302","14/03/2025","José Antônio Pereira","1","0","87.90")" "\r\n"
+              R"("2201","5401","17/03/2025","Moraxim Distribuidora de Insumos Ltda","2","0","2502.50")" "\r\n"
+              R"("9121","9121","12/03/2025","Laticínios AB Ltda","1","0","1980.00")" "\r\n");
 }
 
 TEST_F(BoletosHost, EveryOutputHoldsTheSamePages) {

@@ -301,21 +301,17 @@ TEST_F(RemessaBradesco, AnExistingFileAsksForAnotherName) {
               "TERCEIRO");
 }
 
-// A title number longer than its 35 positions pushes the record past 500: the check reports the line, the file
-// stays and the batch is not marked.
-TEST_F(RemessaBradesco, ARecordOfTheWrongLengthLeavesTheBatchUnsent) {
+// A title number longer than its 35 positions is cut to them: the record keeps its 500 characters and the batch
+// is sent.
+TEST_F(RemessaBradesco, AnOverLongTitleNumberIsCutToItsPositions) {
     exec("update darvo_fin.titulo_pagar set numero_titulo = 'NF 10234 parcela 1 de 12 - contrato 9' "
          "where sequencial_titulo_pagar = 230102");
-    dialogs.expectMessage(MessageKind::Information,
-                          "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!");
+    esperaGerado("PG130300.REM");
     enviaBradesco(2301);
-    EXPECT_TRUE(std::filesystem::exists(path("PG130300.REM")));
-    EXPECT_EQ(records(readBytes(path("PG130300.REM")))[2].size(), 502u);
-    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "A");
-    EXPECT_EQ(value("select nvl(nome_arquivo, '-') from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "-");
-    EXPECT_EQ(value("select sequencial_paga_eletronico from darvo_fin.parametro_pagamento_eletronico "
-                    "where sequencial_conta_corrente = 2371"),
-              "0");
+    const std::vector<std::string> r = records(readBytes(path("PG130300.REM")));
+    EXPECT_EQ(utf8::length(r[2]), 500u);
+    EXPECT_EQ(at(r[2], 416, 450), "NF 10234 parcela 1 de 12 - contrato");
+    EXPECT_EQ(value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301"), "E");
 }
 
 TEST_F(RemessaBradesco, StaleLogRowsNoLongerCancelACleanBatch) {

@@ -317,8 +317,8 @@ TEST_F(RemessaCNAB240, DailyDiscountUntilTheOriginalDueDate) {
     }
 }
 
-// A failure while the lots are written is caught and shown once; the file stays as written and the batch
-// stays approved.
+// A failure while the lots are written is caught and shown once; no file is left under the final name (nor
+// beside it) and the batch stays approved.
 TEST_F(RemessaCNAB240, AWriteFailureIsReportedAndTheBatchStaysUnsent) {
     // The base statement without the inline view V: the check pass runs, the lots' conditions cannot.
     std::string sql = form->SQL_Arquivo;
@@ -328,8 +328,7 @@ TEST_F(RemessaCNAB240, AWriteFailureIsReportedAndTheBatchStaysUnsent) {
     dialogs.expectMessage(MessageKind::Information, "no such column: V.MODALIDADE_PAGAMENTO");
     enviaCNAB240(4001);
     EXPECT_EQ(dialogs.shownTexts("Information").size(), 1u);  // the file check finds nothing more to say
-    const std::vector<std::string> r = registrosDoArquivo(readBytes(path("PG130300.REM")));
-    ASSERT_EQ(r.size(), 2u);  // the file header and the first lot header
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
     EXPECT_EQ(situacao(4001), "A");
     EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 4001"), "");
 }

@@ -43,8 +43,10 @@ TEST(RecordPictures, EachPictureAndOperationInTheOrderGiven) {
         {"X fills blanks on the right", 5, X, {}, "ab", "ab   "},
         {"N of an empty value is all zeros", 3, N, {}, "", "000"},
         {"X of an empty value is all blanks", 3, X, {}, "", "   "},
-        {"N never cuts", 3, N, {}, "12345", "12345"},
-        {"X never cuts", 3, X, {}, "abcdef", "abcdef"},
+        {"X is cut to its width", 3, X, {}, "abcdef", "abc"},
+        {"control characters become blanks before cutting", 8, X, {first(6)}, "PR\r\n\x01\x7f" "\tZ", "PR      "},
+        {"a control character folded and upper-cased is still a blank", 4, X, {folded, upper}, "a\x1b" "b", "A B "},
+        {"N takes the number without the blanks around it", 5, N, {}, " 42 ", "00042"},
         {"first n cuts before filling", 5, X, {first(3)}, "abcdef", "abc  "},
         {"upper touches a to z only, folding after it", 40, X, {first(40), upper, folded},
          "Indústria Ração", "INDuSTRIA RAcaO                         "},
@@ -100,6 +102,55 @@ TEST(RecordPictures, FaultsOfALineAgainstItsPictures) {
               (std::vector<std::string>{"positions 20-20 (brancos): [c], expected blanks"}));
 }
 
+// What a numeric or amount field cannot carry is never written: an error naming the field while writing, a fault
+// collected (and zeros of the width) while the check pass formats the records.
+TEST(RecordPictures, ValuesANumberFieldCannotCarryAreFaults) {
+    struct Case {
+        const char* name;
+        int width;
+        Picture picture;
+        std::initializer_list<TextOp> ops;
+        FieldValue value;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a quote and dashes in an account", 12, N, {}, "12'3--", "O campo f aceita só dígitos: \"12'3--\"!"},
+        {"a control character in a number", 5, N, {}, "1\x01" "2", "O campo f aceita só dígitos: \"1 2\"!"},
+        {"a negative number", 5, N, {}, std::int64_t{-5}, "O campo f aceita só dígitos: \"-5\"!"},
+        {"more digits than the width", 3, N, {}, "12345", "O campo f tem mais de 3 dígitos: 12345!"},
+        {"a negative amount", 14, Amount, {}, Money::parse("-5").value(), "O campo f não aceita valor negativo (-5,00)!"},
+        {"an amount past the width", 4, Amount, {}, Money::parse("100").value(),
+         "O campo f não comporta o valor 100,00 (4 dígitos)!"},
+        {"blanks for a date", 8, N, {}, "  x     ", "O campo f aceita só dígitos: \"x\"!"},
+    };
+    for (const Case& c : cases) {
+        try {
+            one(c.width, c.picture, c.ops, c.value);
+            ADD_FAILURE() << c.name << ": written";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+        }
+        FieldFaultCollector faults;
+        EXPECT_EQ(one(c.width, c.picture, c.ops, c.value), std::string(static_cast<std::size_t>(c.width), '0')) << c.name;
+        ASSERT_EQ(faults.faults().size(), 1u) << c.name;
+        EXPECT_EQ(faults.faults()[0].message, c.message) << c.name;
+    }
+}
+
+// A date field (its name begins with "data", eight digits) holds zeros or a real date, in either order.
+TEST(RecordPictures, DateFieldsHoldDates) {
+    auto data = [](const char* value) {
+        R r{"r", 1, 8, {F(1, 8, "data_vencimento", N, [value](const Ctx&) { return FieldValue(value); })}};
+        return r.write(Ctx{});
+    };
+    EXPECT_EQ(data("20250314"), "20250314");
+    EXPECT_EQ(data("14032025"), "14032025");
+    EXPECT_EQ(data(""), "00000000");
+    EXPECT_EQ(data("00000000"), "00000000");
+    for (const char* bad : {"20251345", "31022025", "99999999"})
+        EXPECT_THROW(data(bad), Error) << bad;
+}
+
 TEST(RecordPictures, AmountAndTextAreNotMixedUp) {
     EXPECT_THROW(one(5, Amount, {}, "12"), Error);
     EXPECT_THROW(one(5, N, {}, Money::fromInteger(1)), Error);
@@ -113,22 +164,19 @@ TEST(RecordPictures, FillsNeverCut) {
     EXPECT_EQ(CompletaZeros("", 0), "");
 }
 
-TEST(RecordWriter, AnOverLongValuePushesTheRestAndExplainShowsTheShift) {
+TEST(RecordWriter, AnOverLongTextIsCutAndExplainMarksALineOfAnotherLength) {
     R r{"r", 1, 10, {
         F(1, 1, "kind", N, "1"),
         F(2, 5, "name", X, text()),
         F(6, 10, "amount", Amount, [](const Ctx& c) { return FieldValue(c.amount); }),
     }};
-    Ctx ok{"ab", Money::fromCents(123)};
-    EXPECT_EQ(r.write(ok), "1ab  00123");
-    Ctx longer{"abcdef", Money::fromCents(123)};
-    const std::string line = r.write(longer);
-    EXPECT_EQ(line, "1abcdef00123");
-    const auto fields = explain(line, r.shape());
+    EXPECT_EQ(r.write(Ctx{"ab", Money::fromCents(123)}), "1ab  00123");
+    EXPECT_EQ(r.write(Ctx{"abcdef", Money::fromCents(123)}), "1abcd00123");
+    const std::string longer = "1abcdef00123";  // as a file written by hand may hold it
+    const auto fields = explain(longer, r.shape());
     ASSERT_EQ(fields.size(), 3u);
-    EXPECT_EQ(fields[1].text, "abcd");
     EXPECT_EQ(fields[2].text, "ef001");  // the shift is visible where the amount should be
-    EXPECT_NE(explainText(line, r.shape()).find("the line has 12 characters"), std::string::npos);
+    EXPECT_NE(explainText(longer, r.shape()).find("the line has 12 characters"), std::string::npos);
 }
 
 TEST(RecordExplain, NamesWhatAFieldShouldHoldWhereTheLineDiffers) {

@@ -164,11 +164,25 @@ TEST_F(ValidaArquivo, EveryBanksRows) {
     for (const Case& c : cases) EXPECT_EQ(check(c), c.mensagens) << c.name;
 }
 
-TEST_F(ValidaArquivo, ANonIntegerWhereTheCheckReadsOneEndsTheRun) {
-    std::vector<std::string> linhas = pagfor(1);
-    linhas.back().replace(494, 6, "00003X");
-    Case c{"PagFor: letters in the trailer's sequence", 237, "CNAB 500", linhas, 1};
-    EXPECT_THROW(check(c), Error);
+// A position the check reads as an integer that holds none ends the check naming the line, as a wrong length
+// does; the run goes on unsent instead of failing with the conversion's text.
+TEST_F(ValidaArquivo, AnUnreadableLineIsNamed) {
+    auto ilegivel = [](int n) {
+        return "Arquivo com erro na linha " + std::to_string(n) + " (valor não numérico).\rTente gerá-lo novamente!";
+    };
+    std::vector<std::string> letras = pagfor(1);
+    letras.back().replace(494, 6, "00003X");
+    std::vector<std::string> cortada = pagfor(2);
+    cortada[2] = "";  // a line cut to nothing: its length is reported first, then the line that cannot be read
+    std::vector<std::string> semBanco = cnab240("341");
+    semBanco[0].replace(0, 3, "   ");
+    const std::vector<Case> cases = {
+        {"PagFor: letters in the trailer's sequence", 237, "CNAB 500", letras, 1, 0, 0, "10.00", "10.00", {ilegivel(3)}},
+        {"PagFor: an empty detail", 237, "CNAB 500", cortada, 2, 0, 0, "10.00", "10.00",
+         {"Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!", ilegivel(3)}},
+        {"CNAB 240: a header without its bank", 341, "CNAB 240", semBanco, 1, 5, 4, "10.00", "10.00", {ilegivel(1)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(check(c), c.mensagens) << c.name;
 }
 
 TEST(LeInteiro, AsTheFileCheckReadsIntegers) {

@@ -62,16 +62,21 @@ TEST_F(HostRetornoTest, CsvHasTheColumnsOfQRetornoAndOneRowALine) {
     auto r = host("retorno --db " + db_ + " --banco bradesco --arquivo " + path + " --formato csv", dir_);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string header = r.out.substr(0, r.out.find("\r\n"));
+    // Every cell quoted, so no value is ever read as a formula or splits a row.
     EXPECT_EQ(header,
-              "ID,SITUACAO,CGC,FORNECEDOR,BANCO,AGENCIA,DIGITO_AGENCIA,CONTA_CORRENTE,DIGITO_CONTA_CORRENTE,"
-              "CAMPO_TOTAL,NUMERO_PAGAMENTO,VALOR_DOCUMENTO,VALOR_PAGAMENTO,TIPO_DOCUMENTO,FORMA_PAGAMENTO,"
-              "DATA_VENCIMENTO,DATA_PAGAMENTO,IR1,IR2,IR3,IR4,IR5,NUMERO_TITULO,TIPO,CODIGO_BANCO,"
-              "ID_TITULO_PAGAR_MODALIDADE,PROCESSAR,AGENDAMENTO");
-    EXPECT_NE(r.out.find("\r\n1,OK,000123456789009,JOAO CONCEICAO DA SILVA,237,01234,5,12345,6,237/01234-5/12345-6,"
-                         "230101,1007.00,1007.00,1,1,11/03/2025,14/03/2025,BW,,,,,4587-1/2,D,,230101,,\r\n"),
+              "\"ID\",\"SITUACAO\",\"CGC\",\"FORNECEDOR\",\"BANCO\",\"AGENCIA\",\"DIGITO_AGENCIA\""
+              ",\"CONTA_CORRENTE\",\"DIGITO_CONTA_CORRENTE\",\"CAMPO_TOTAL\",\"NUMERO_PAGAMENTO\""
+              ",\"VALOR_DOCUMENTO\",\"VALOR_PAGAMENTO\",\"TIPO_DOCUMENTO\",\"FORMA_PAGAMENTO\",\"DATA_VENCIMENTO\""
+              ",\"DATA_PAGAMENTO\",\"IR1\",\"IR2\",\"IR3\",\"IR4\",\"IR5\",\"NUMERO_TITULO\",\"TIPO\""
+              ",\"CODIGO_BANCO\",\"ID_TITULO_PAGAR_MODALIDADE\",\"PROCESSAR\",\"AGENDAMENTO\"");
+    EXPECT_NE(r.out.find("\r\n"
+                         "\"1\",\"OK\",\"000123456789009\",\"JOAO CONCEICAO DA SILVA\",\"237\",\"01234\",\"5\",\"12345\",\"6\""
+                         ",\"237/01234-5/12345-6\",\"230101\",\"1007.00\",\"1007.00\",\"1\",\"1\",\"11/03/2025\""
+                         ",\"14/03/2025\",\"BW\",\"\",\"\",\"\",\"\",\"4587-1/2\",\"D\",\"\",\"230101\",\"\",\"\""
+                         "\r\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("\r\n2,REJEITADO,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\r\n\"2\",\"REJEITADO\","), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("Tipo_Retorno: 2\nLabel8: Confirmação de Pagamentos\nb_processa: habilitado"),
               std::string::npos)
         << r.err;
@@ -132,8 +137,8 @@ TEST_F(HostRetornoTest, AConversionErrorExitsWithStatusOneAndKeepsTheRowsBeforeI
     EXPECT_NE(r.err.find("linha 3, posições 266-273 (DATA_PAGAMENTO): \"20251301\" não é uma data válida."),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.out.find("\r\n1,OK,"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("\r\n2,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\r\n\"1\",\"OK\","), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\r\n\"2\","), std::string::npos) << r.out;
 }
 
 TEST_F(HostRetornoTest, UnknownBankOrFormatIsAnError) {

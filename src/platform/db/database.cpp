@@ -61,7 +61,8 @@ void Database::open(const std::string& path) {
     if (rc != SQLITE_OK) {
         std::string msg = h ? sqlite3_errmsg(h) : "out of memory";
         sqlite3_close_v2(h);
-        throw Error("Cannot open the database " + path + ": " + msg);
+        const Error e = sqlite::engineError(rc, "Cannot open the database " + path + ": " + msg);
+        throw e;
     }
     sqlite3_busy_timeout(h, 5000);
     attach(h, true);

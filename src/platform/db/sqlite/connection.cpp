@@ -9,6 +9,32 @@
 #include "platform/errors.h"
 
 namespace darvo::db::sqlite {
+
+Error engineError(int rc, const std::string& text) {
+    const char* conselho = nullptr;
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            conselho = "O banco de dados está ocupado por outra operação. Aguarde alguns instantes e tente novamente.";
+            break;
+        case SQLITE_READONLY:
+            conselho = "O banco de dados não aceita gravação. Verifique se o arquivo do banco e a sua pasta permitem "
+                       "gravar ao seu usuário.";
+            break;
+        case SQLITE_FULL:
+            conselho = "O disco do banco de dados está cheio. Libere espaço e tente novamente.";
+            break;
+        case SQLITE_IOERR:
+            conselho = "Erro de leitura ou gravação no disco do banco de dados. Verifique o disco e tente novamente.";
+            break;
+        case SQLITE_CANTOPEN:
+            conselho = "Não foi possível abrir o arquivo do banco de dados. Verifique o caminho e as permissões.";
+            break;
+        default: return Error(text);
+    }
+    return Error(conselho, text);
+}
+
 namespace {
 
 std::map<sqlite3*, std::weak_ptr<Connection>>& connections() {
@@ -129,7 +155,7 @@ void Connection::clearCache() {
     busy_.clear();
 }
 
-void Connection::fail(int) const { throw Error(sqlite3_errmsg(db_)); }
+void Connection::fail(int rc) const { throw engineError(rc, sqlite3_errmsg(db_)); }
 
 void Connection::exec(const char* sql) {
     char* msg = nullptr;

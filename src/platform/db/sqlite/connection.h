@@ -13,8 +13,15 @@
 #include "platform/db/field.h"
 #include "platform/db/sqlite/translator.h"
 #include "platform/db/variant.h"
+#include "platform/errors.h"
 
 namespace darvo::db::sqlite {
+
+// An engine failure as the user is told it: the faults a user can act on (a locked or read-only database, a full
+// disk, a disk error, a file that does not open) in Portuguese with what to do, the engine's text kept as the
+// technical message; any other with the engine's text.
+Error engineError(int rc, const std::string& text);
+
 
 // State that lives as long as the SQLite handle (shared by every Database on it).
 struct HandleState {

@@ -28,9 +28,10 @@ std::string ConsoleDialogs::inputBox(const std::string& caption, const std::stri
 }
 
 std::optional<std::string> ConsoleDialogs::openFile(const FileRequest& request) {
-    out_ << "File: " << request.fileName << " [" << (options_.openFileAnswer ? *options_.openFileAnswer : "Cancel")
-         << "]" << std::endl;
-    return options_.openFileAnswer;
+    std::optional<std::string> answer = fileAnswered_ ? std::nullopt : options_.openFileAnswer;
+    fileAnswered_ = fileAnswered_ || answer.has_value();
+    out_ << "File: " << request.fileName << " [" << (answer ? *answer : "Cancel") << "]" << std::endl;
+    return answer;
 }
 
 void ConsoleDialogs::setClipboardText(const std::string& text) { clipboard_ = text; }

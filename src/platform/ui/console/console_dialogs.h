@@ -41,6 +41,7 @@ private:
     void writeDocument(const char* what, const Document& document);
 
     ConsoleOptions options_;
+    bool fileAnswered_ = false;  // the alternative file is the answer once; asked again (it exists too), cancel
     std::ostream& out_;
     std::string clipboard_;
 };
