@@ -252,7 +252,9 @@ TEST_F(HostHostil, ReturnLinesOfAnotherLengthAreToldAndForeignFilesRefused) {
     EXPECT_EQ(cr.out, inteiro.out);
 
     std::string cortado = bytes;
-    cortado.erase(cortado.find("\r\n", cortado.find("\r\n") + 2) - 5, 5);  // the second line, 5 short
+    std::size_t fim = 0;
+    for (int linha = 0; linha < 3; ++linha) fim = cortado.find("\r\n", linha ? fim + 2 : 0);
+    cortado.erase(fim - 5, 5);  // the third line, 5 short
     const Result curto = retorno("cortado.ret", cortado);
     EXPECT_EQ(curto.status, 0) << curto.err;
     EXPECT_NE(curto.err.find("1 linhas ignoradas: tamanho diferente de 240"), std::string::npos) << curto.err;
