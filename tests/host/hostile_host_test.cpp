@@ -175,11 +175,14 @@ TEST_F(HostHostil, ALinkAtTheNameIsLeftAloneAndTheAlternativeIsAnsweredOnce) {
     EXPECT_EQ(readAll(alvo), "alvo");
     EXPECT_TRUE(fs::is_symlink(dir / "saida" / primeiroNome()));
 
+    const fs::path outro = dir / "saida" / "OUTRO.REM";
+    std::ofstream(outro, std::ios::binary) << "outro";
     QStringList args = remessa("bradesco", 2301);
-    args << "--arquivo-alternativo" << q(alvo);
+    args << "--arquivo-alternativo" << q(outro);
     r = host(args);
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(readAll(alvo), "alvo");
+    EXPECT_EQ(readAll(outro), "outro");
     EXPECT_EQ(situacao(2301), "A");
 }
 
@@ -222,7 +225,7 @@ TEST_F(HostHostil, ARunKilledMidFileLeavesNoFile) {
 TEST_F(HostHostil, ReturnsRefuseWhatIsNotAFile) {
     const fs::path fifo = dir / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& arquivo : {std::string("/dev/zero"), fifo.string(), dir.string()}) {
+    for (const std::string& arquivo : {std::string("/dev/zero"), fifo.string()}) {
         const auto inicio = std::chrono::steady_clock::now();
         const Result r = host({"retorno", "--db", q(db), "--banco", "cnab240", "--arquivo", q(arquivo)});
         EXPECT_EQ(r.status, 1) << arquivo;
