@@ -265,7 +265,6 @@ TEST_F(BradescoReturnTest, ConversionErrorsNameTheFileLineAndPositions) {
          "linha 3, posições 96-98 (BANCO): \"2X7\" não é um número válido.", 1},
         {"header kind that is not a digit", {bradesco::header('A'), good, trailer},
          "linha 1, posição 68 (Tipo_Retorno): \"A\" não é um dígito.", 0},
-        {"empty file", {}, "linha 1, posição 68 (Tipo_Retorno): \"\" não é um dígito.", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,11 +307,14 @@ TEST_F(BradescoReturnTest, BinaryHugeAndForeignFilesNeverCrashNorWrite) {
                           "\r\n" + std::string("23799999         000001000003") + std::string(211, ' ') + "\r\n";
     std::string nulHeader = std::string(67, '\0') + "2" + std::string(432, '\0') + "\n" +
                             bradesco::detail({.numero = "D230101"}) + "\n" + "9\n";
-    struct Input { const char* name; std::string bytes; std::size_t rows; };
+    // A file without a single line of 500 positions is refused before anything is read.
+    const std::string alheio = "não é um retorno deste leiaute: nenhuma linha tem 500 posições.";
+    struct Input { const char* name; std::string bytes; std::size_t rows; std::string erro = "ESTRANHO.RET\", linha"; };
     const Input inputs[] = {
-        {"binary bytes", binary, 0},
+        {"binary bytes", binary, 0, alheio},
         {"a huge first line", hugeLine, 1},
-        {"a CNAB 240 file", cnab240, 0},
+        {"a CNAB 240 file", cnab240, 0, alheio},
+        {"an empty file", "", 0, alheio},
         {"control characters around the kind digit", nulHeader, 1},
     };
     for (const auto& in : inputs) {
@@ -321,7 +323,7 @@ TEST_F(BradescoReturnTest, BinaryHugeAndForeignFilesNeverCrashNorWrite) {
         try {
             runBradesco(writeBytes(in.bytes, "ESTRANHO.RET"));
         } catch (const Error& e) {
-            EXPECT_NE(std::string(e.what()).find("ESTRANHO.RET\", linha"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(in.erro), std::string::npos) << e.what();
         }
         EXPECT_EQ(changes(), before);
         EXPECT_EQ(rows().size(), in.rows);

@@ -196,7 +196,7 @@ std::vector<std::string> readAll(ReturnFile& file) {
     return lines;
 }
 
-TEST(ReturnFileTest, LinesEndWithLfOrCrLfAndCountAsALineReadDoes) {
+TEST(ReturnFileTest, LinesEndWithLfCrLfOrALoneCrAndCountAsALineReadDoes) {
     using Lines = std::vector<std::string>;
     struct Case { std::string_view bytes; Lines lines; };
     const Case cases[] = {
@@ -206,8 +206,9 @@ TEST(ReturnFileTest, LinesEndWithLfOrCrLfAndCountAsALineReadDoes) {
         {"a\nb", {"a", "b"}},
         {"a\r\nb\r\n\r\n", {"a", "b", ""}},  // an extra empty last line is a line
         {"\n", {""}},
-        {"a\rb\r\n", {"a\rb"}},  // a lone CR is not a line end
-        {"a\r", {"a\r"}},        // nor at the very end
+        {"a\rb\r\n", {"a", "b"}},  // a lone CR ends a line too
+        {"a\r", {"a"}},             // also at the very end
+        {"a\r\rb", {"a", "", "b"}},
         {"x\0y\n"sv, {"x\0y"s}},
     };
     auto dir = std::filesystem::temp_directory_path() / "darvo-return-file-test";
