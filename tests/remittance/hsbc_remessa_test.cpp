@@ -326,9 +326,7 @@ TEST_F(RemessaHSBC, ASlipWithoutItsDigitIsRefusedByTheFileCheck) {
     dialogs.expectMessage(MessageKind::Information,
                           "Arquivo com erro na linha 29 (Tamanho inválido).\rTente gerá-lo novamente!");
     enviaHSBC(3991);
-    const std::vector<std::string> r = registrosDoArquivo(readBytes(path("PG130300.REM")));
-    EXPECT_EQ(utf8::length(r[28]), 239u);
-    EXPECT_EQ(posicoesDe(r[28], 18, 25), "3999" "1016");
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));  // a refused file is not left under its name
     EXPECT_EQ(situacao(3991), "A");
 }
 
@@ -339,7 +337,7 @@ TEST_F(RemessaHSBC, AWriteFailureReachesTheHost) {
     sql.replace(sql.find("V.*"), 3, "W.*");
     form->SQL_Arquivo = sql;
     EXPECT_THROW(enviaHSBC(3991), std::exception);
-    EXPECT_EQ(registrosDoArquivo(readBytes(path("PG130300.REM"))).size(), 2u);  // the file header, the first lot's
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));  // nothing half-written under the file's name
     EXPECT_EQ(situacao(3991), "A");
 }
 
