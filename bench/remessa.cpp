@@ -1,4 +1,4 @@
-// Remittance speed: Bradesco PagFor, CNAB 240 and HSBC batches of 10,000 and 100,000 items on the embedded demo
+// Remittance speed: Bradesco PagFor, CNAB 240, HSBC and Safra batches of 10,000 and 100,000 items on the embedded demo
 // database, sent through the exported entry points (checks, file, file check, completion). Prints items per second
 // and the peak memory after each; each layout ends with "remessa <layout>: N items/s, M MB peak, R× the engine's
 // own passes" for its larger batch, Bradesco last. R is the run's time over the time the bare engine takes to run
@@ -198,6 +198,10 @@ int main() {
             // The CNAB 240 demo titles sent from the HSBC account: every other modality is a credit there.
             {"hsbc", &ex_gera_pagamento_eletronico_hsbc, true,
              {{9451, 10000, "2025-04-07", 26001, 400101}, {9452, 100000, "2025-04-08", 26001, 400101}}},
+            // The Bradesco demo titles sent from the Safra account: its codes are none of Safra's credits, so
+            // every item is a bar-code detail with its adjustments summed for the trailer.
+            {"safra", &ex_gera_pagamento_eletronico_safra, false,
+             {{9421, 10000, "2025-04-09", 28001, 230101}, {9422, 100000, "2025-04-10", 28001, 230101}}},
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };

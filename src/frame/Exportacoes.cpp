@@ -5,6 +5,7 @@
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "returns/Retorno.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
@@ -50,6 +51,7 @@ std::span<const Exportacao> exportacoes() {
         lotes<cnab240::declaracao>("cnab240"),
         lotes<hsbc::declaracao>("hsbc"),
         lotes<real::declaracao>("real"),
+        plano<safra::declaracao>("safra"),
 
         retorno(retorno::bradesco::Layout),
         retorno(retorno::cnab240::Layout),

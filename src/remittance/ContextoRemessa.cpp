@@ -82,7 +82,9 @@ void ContextoRemessa::calculaValores() {
     e.dataDesconto1 = data(k.data_desconto1);
     e.dataVencimentoOriginal = data(k.data_vencimento_original);
     const Date hoje = dateOf(agora);
-    if (regra == RegraValores::PagFor) {
+    if (regra != RegraValores::CNAB240) {
+        if (regra == RegraValores::PagForCobranca) e.semAjustesSemDocumento = kCobranca;
+        else if (regra == RegraValores::PagForIntegral) e.semAjustesSemDocumento = {};
         e.diasAtraso = (*this)[k.dias_atraso].asInteger();
         e.moraDiaria = montante(k.mora_diaria);
         valores = CalculaValoresItem(e, dataPagamento, hoje);
@@ -102,12 +104,13 @@ Valor item(Coluna c) {
 Valor montante(Coluna c) {
     return [c](const ContextoRemessa& x) { return FieldValue(x.montante(c)); };
 }
-Valor dataDDMMYYYY(Coluna c) {
-    return [c](const ContextoRemessa& x) {
+Valor dataItem(Coluna c, const char* padrao) {
+    return [c, padrao](const ContextoRemessa& x) {
         const auto d = x.data(c);
-        return d ? FieldValue(formatDateTime("ddmmyyyy", *d)) : FieldValue();
+        return d ? FieldValue(formatDateTime(padrao, *d)) : FieldValue();
     };
 }
+Valor dataDDMMYYYY(Coluna c) { return dataItem(c, "ddmmyyyy"); }
 FieldValue referenciaItem(const ContextoRemessa& c) {
     return FieldValue(TiraEspacos(c.s(col.tipo) + c.s(col.sequencial_item_pagamento)));
 }

@@ -61,6 +61,9 @@ public:
     Coluna hora_consulta_saldo = coluna("hora_consulta_saldo");
     Coluna codigo_compensacao = coluna("CODIGO_COMPENSACAO");
     Coluna comp_tipo_servico = coluna("COMP_TIPO_SERVICO");
+    Coluna indicativo_forma_pagamento = coluna("INDICATIVO_FORMA_PAGAMENTO");
+    Coluna codigo_filial = coluna("codigo_filial");
+    Coluna qtd_pagamentos = coluna("qtd_pagamentos");
     // The payee: the supplier, or the beneficiary in its place.
     Coluna tipo_pessoa = coluna("tipo_pessoa");
     Coluna cgc_fornecedor = coluna("cgc_fornecedor");
@@ -85,12 +88,14 @@ public:
     Coluna digito_conta_corrente_hsbc = coluna("digito_conta_corrente_HSBC");
     Coluna tipo_conta = coluna("tipo_conta");
     Coluna tipo_conta_titulo_pagar = coluna("tipo_conta_titulo_pagar");
+    Coluna codigo_ispb = coluna("CODIGO_ISPB");
     Coluna instrucao = coluna("Instrucao");
     // The title.
     Coluna tipo_documento = coluna("tipo_documento");
     Coluna numero_titulo = coluna("numero_titulo");
     Coluna data_vencimento = coluna("data_vencimento");
     Coluna data_vencimento_sem_formato = coluna("data_vencimento_sem_formato");
+    Coluna data_pagamento_sem_formato = coluna("data_pagamento_sem_formato");
     Coluna data_emissao = coluna("data_emissao");
     Coluna data_desconto = coluna("data_desconto");
     // Slips: the bar code and its parts, the drawee and the drawer.
@@ -104,6 +109,7 @@ public:
     Coluna reconhecimento_divida = coluna("RECONHECIMENTO_DIVIDA");
     Coluna codigo_motivo_alegacao = coluna("CODIGO_MOTIVO_ALEGACAO");
     Coluna codigo_barra_boleto = coluna("codigo_barra_boleto");
+    Coluna linha_digitavel_boleto = coluna("linha_digitavel_boleto");
     Coluna data_vencimento_boleto = coluna("data_vencimento_boleto");
     Coluna data_pagamento_boleto = coluna("data_pagamento_boleto");
     Coluna tipo_pessoa_pagador = coluna("TIPO_PESSOA_PAGADOR");
@@ -153,8 +159,14 @@ public:
 // The catalogue's handles, as record declarations name them: col.numero_titulo.
 inline const ColunasItem col;
 
-// Which rule gives an item's working amounts.
-enum class RegraValores : std::uint8_t { PagFor, CNAB240 };
+// Which rule gives an item's working amounts. The PagFor rule's last step (a slip without its document value
+// carries no adjustments) names its slips per layout.
+enum class RegraValores : std::uint8_t {
+    PagFor,          // modality "31"
+    PagForCobranca,  // modalities "COB" and "CAB"
+    PagForIntegral,  // without that last step
+    CNAB240,
+};
 
 // The lot being written (the CNAB 240 family): the row of Q_Lote and the lot header's version.
 struct LoteRemessa {
@@ -174,6 +186,9 @@ struct ContadoresRemessa {
     std::int64_t qtdeRegistros = 0;
     std::int64_t qtdeControle = 0;
     Money valorGerado;
+    // Sums of the additions and deductions of the details that carry them (flat layouts' trailers).
+    Money acrescimosArquivo;
+    Money deducoesArquivo;
 };
 
 class ContextoRemessa {
@@ -243,7 +258,8 @@ namespace valores {
 Valor item(Coluna c);
 // An amount column of the item.
 Valor montante(Coluna c);
-// A date column of the item as DDMMYYYY (null: empty).
+// A date column of the item in a pattern ("ddmmyy"), and as DDMMYYYY (null: empty).
+Valor dataItem(Coluna c, const char* padrao);
 Valor dataDDMMYYYY(Coluna c);
 // The item reference: its tipo followed by its sequencial_item_pagamento, trimmed.
 FieldValue referenciaItem(const ContextoRemessa& c);

@@ -15,19 +15,21 @@ const R* DeclaracaoPlano::detalhe(std::string_view modalidade) const {
 }
 
 std::vector<const R*> DeclaracaoPlano::registros() const {
-    std::vector<const R*> out{header};
+    std::vector<const R*> out;
+    juntaUmaVez(out, header);
     for (const DetalhePlano& d : detalhes) juntaUmaVez(out, d.registro);
     juntaUmaVez(out, trailer);
     return out;
 }
 
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha) {
-    return recordByConstants(registros, linha, 1);
+    return recordByConstants(registros, linha, 3);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 
 bool LeiautePlano::escreve(std::string_view modalidade) const {
+    if (d_.escreveModalidade) return d_.escreveModalidade(modalidade);
     return std::find(d_.modalidades.begin(), d_.modalidades.end(), modalidade) != d_.modalidades.end();
 }
 
@@ -45,7 +47,7 @@ void LeiautePlano::escreveRegistros(Remessa& remessa) {
     auto escreve = [&c](const R& registro) { c.escreve(registro); };
 
     n.sequencia = 1;
-    escreve(*d_.header);
+    if (d_.header) escreve(*d_.header);
     conf.ValorEsperado = itens.eof() ? Money() : c.montante(col.valor_total);
     for (; !itens.eof(); itens.next()) {
         c.preparaItem();
@@ -55,6 +57,10 @@ void LeiautePlano::escreveRegistros(Remessa& remessa) {
         if (const R* detalhe = d_.detalhe(c.modalidade)) escreve(*detalhe);
         ++n.qtdeDetalhes;
         n.valorGerado += d_.valorGerado ? d_.valorGerado(c) : c.valores.valorPago;
+        if (d_.somaAjustes && d_.somaAjustes(c)) {
+            n.acrescimosArquivo += c.valores.acrescimos;
+            n.deducoesArquivo += c.valores.deducoes;
+        }
     }
     remessa.QtdeDetalhes = n.qtdeDetalhes;
     conf.ValorGerado = n.valorGerado;

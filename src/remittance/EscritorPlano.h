@@ -1,7 +1,7 @@
 #pragma once
-// The writer of the flat layouts (400, 500 and 320 columns), written once: a header, one detail per item in the
-// query's order (its record picked by the item's modality), a trailer, with the record sequence, QtdeDetalhes,
-// ValorGerado and ValorEsperado. A bank states only its declarations (DeclaracaoPlano).
+// The writer of the flat layouts (400, 500, 320 and 600 columns), written once: a header (where the layout has
+// one), one detail per item in the query's order (its record picked by the item's modality), a trailer, with the
+// record sequence, QtdeDetalhes, ValorGerado, ValorEsperado and the file's sums of adjustments. A bank states only its declarations (DeclaracaoPlano).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +19,19 @@ struct DetalhePlano {
 struct DeclaracaoPlano {
     std::string tag;  // "/*PRG #7326*/"
     RegraValores regra = RegraValores::PagFor;
-    const R* header = nullptr;
+    const R* header = nullptr;  // none: the file begins with its first detail
     std::vector<DetalhePlano> detalhes;
     const R* trailer = nullptr;
     // The modalities the layout writes; any other is refused by the checks.
     std::vector<std::string> modalidades;
+    // In place of the list, for a layout that tells its modalities by a rule (substrings of a text).
+    bool (*escreveModalidade)(std::string_view modalidade) = nullptr;
     // The layout's checks of an item after the modality's, in its order.
     LeiauteDeclarado::Verifica verifica = nullptr;
     // The amount a detail adds to ValorGerado (none: the paid value).
     Money (*valorGerado)(const ContextoRemessa&) = nullptr;
+    // The details whose additions and deductions the file sums for its trailer (none: no sums).
+    bool (*somaAjustes)(const ContextoRemessa&) = nullptr;
 
     // The detail record of a modality, or nullptr.
     const R* detalhe(std::string_view modalidade) const;
@@ -45,12 +49,14 @@ public:
 private:
     bool escreve(std::string_view modalidade) const override;
     void registrosDoItem(ContextoRemessa& c, std::vector<const R*>& registros) override;
-    std::vector<const R*> registrosDoArquivo() const override { return {d_.header}; }
+    std::vector<const R*> registrosDoArquivo() const override {
+        return d_.header ? std::vector<const R*>{d_.header} : std::vector<const R*>{};
+    }
 
     const DeclaracaoPlano& d_;
 };
 
-// The record a written line is: by the record type at position 1.
+// The record a written line is: by the record type at its first positions ("1", "PAY").
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha);
 
 // A run of an export on a declaration: the job routine of a bank.

@@ -1,5 +1,7 @@
 #include "remittance/ValoresItem.h"
 
+#include <algorithm>
+
 namespace darvo::fin {
 namespace {
 
@@ -61,7 +63,9 @@ ValoresItem CalculaValoresItem(const EntradaValoresItem& item, DateTime dataPaga
         }
         v.acrescimos = v.acrescimo + v.juros;
         v.deducoes = v.abatimento + v.desconto;
-        if (item.modalidade == "31" && item.valorDocumento == zero) {
+        const auto& semAjustes = item.semAjustesSemDocumento;
+        if (item.valorDocumento == zero &&
+            std::find(semAjustes.begin(), semAjustes.end(), item.modalidade) != semAjustes.end()) {
             v.acrescimos = zero;
             v.deducoes = zero;
         }

@@ -5,12 +5,17 @@
 // field is written in.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/values/datetime.h"
 #include "platform/values/money.h"
 
 namespace darvo::fin {
+
+inline constexpr std::string_view kBoleto31[] = {"31"};
+inline constexpr std::string_view kCobranca[] = {"COB", "CAB"};
 
 // The item's columns the rules read.
 struct EntradaValoresItem {
@@ -30,6 +35,8 @@ struct EntradaValoresItem {
     Money descontoDiario;    // DESCONTO_DIARIO
     std::optional<DateTime> dataDesconto1;           // DATA_DESCONTO1 (null: never on or after a date)
     std::optional<DateTime> dataVencimentoOriginal;  // DATA_VENCIMENTO_ORIGINAL
+    // PagFor rule: the modalities whose slip without a document value carries no adjustments.
+    std::span<const std::string_view> semAjustesSemDocumento = kBoleto31;
 };
 
 struct ValoresItem {

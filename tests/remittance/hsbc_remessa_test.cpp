@@ -247,15 +247,8 @@ TEST_F(RemessaHSBC, AnExistingFileIsAskedAboutUntilAFreeOneIsChosen) {
     EXPECT_EQ(situacao(3991), "A");
 
     // Choosing the existing file itself warns again.
-    dialogs.expectMessage(MessageKind::Warning, aviso)
-        .expectOpenFile(path("PG130300.REM"))
-        .expectMessage(MessageKind::Warning, aviso)
-        .expectOpenFile(path("outro.rem"))
-        .expectMessage(MessageKind::Information, "Arquivo " + path("OUTRO.REM") + " gerado !");
-    enviaHSBC(3991);
-    EXPECT_EQ(readBytes(path("PG130300.REM")), "earlier");
+    escolheOutroArquivo(&ex_gera_pagamento_eletronico_hsbc, 3991, "PG130300.REM");
     EXPECT_EQ(registrosDoArquivo(readBytes(path("OUTRO.REM"))).size(), 39u);
-    EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 3991"), "OUTRO");
 }
 
 // The checks: each fault logged with its message; the batch listed, cancelled, no file, still approved.

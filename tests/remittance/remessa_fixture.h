@@ -152,6 +152,22 @@ protected:
         dialogs.expectPreview("Inconsistências Arquivo Remessa Pag-For");
         dialogs.expectMessage(ui::MessageKind::Information, "Envio do arquivo cancelado !");
     }
+    // A generated name that exists: choosing it again is warned about again, then a free name is written and
+    // stored; the existing file is left as it was.
+    void escolheOutroArquivo(RemittanceEntry entry, std::int64_t lote, const std::string& existente) {
+        const std::string aviso =
+            "O arquivo " + path(existente) + " já existe no diretório! Por favor, digite outro nome!";
+        dialogs.expectMessage(ui::MessageKind::Warning, aviso)
+            .expectOpenFile(path(existente))
+            .expectMessage(ui::MessageKind::Warning, aviso)
+            .expectOpenFile(path("outro.rem"))
+            .expectMessage(ui::MessageKind::Information, "Arquivo " + path("OUTRO.REM") + " gerado !");
+        envia(entry, lote);
+        EXPECT_EQ(readBytes(path(existente)), "earlier");
+        EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = " +
+                        std::to_string(lote)),
+                  "OUTRO");
+    }
     std::string situacao(std::int64_t lote) {
         return value("select situacao from darvo_fin.pagamento_eletronico where sequencial_pagamento = " +
                      std::to_string(lote));
