@@ -163,8 +163,9 @@ void LeiauteDeclarado::verificaItem(Remessa& remessa) {
     const std::int64_t antes = remessa.registrosLog();
     c.preparaItem();
     const Verificacao v(c);
-    v.modalidade(escreve(c.modalidade));
+    if (!modalidadeDepois_) v.modalidade(escreve(c.modalidade));
     if (verifica_) verifica_(c, v);
+    if (modalidadeDepois_) v.modalidade(escreve(c.modalidade));
     verificaDepois(v);
     // An item the checks refused is listed already; its fields would only repeat why.
     if (remessa.registrosLog() == antes) verificaCampos(c);

@@ -96,6 +96,7 @@ public:
     Coluna data_vencimento = coluna("data_vencimento");
     Coluna data_vencimento_sem_formato = coluna("data_vencimento_sem_formato");
     Coluna data_pagamento_sem_formato = coluna("data_pagamento_sem_formato");
+    Coluna observacao_pagfor = coluna("OBSERVACAO_PAGFOR");
     Coluna data_emissao = coluna("data_emissao");
     Coluna data_desconto = coluna("data_desconto");
     // Slips: the bar code and its parts, the drawee and the drawer.
@@ -134,7 +135,9 @@ public:
     Coluna inscricao_estadual_tributo = coluna("inscricao_estadual_tributo");
     Coluna codigo_divida_ativa = coluna("codigo_divida_ativa");
     Coluna numero_parcela_notificacao = coluna("numero_parcela_notificacao");
+    // Vehicle taxes.
     Coluna renavam = coluna("renavam");
+    Coluna novo_renavam = coluna("novo_renavam");
     Coluna unidade_federativa = coluna("unidade_federativa");
     Coluna codigo_municipio = coluna("codigo_municipio");
     Coluna placa = coluna("placa");
@@ -295,13 +298,14 @@ std::vector<RecordShape> registrosDe() {
 void juntaUmaVez(std::vector<const R*>& registros, const R* registro);
 
 // What the writers of both families share as the pipeline's layout: the tag, the rule of the working amounts and
-// the check pass on one context: the modality first (one the layout cannot write leaves its items out of the
-// file, so it is logged), then the bank's checks.
+// the check pass on one context: the modality (one the layout cannot write leaves its items out of the file, so
+// it is logged) and the bank's checks, in the layout's order.
 class LeiauteDeclarado : public LeiauteRemessa {
 public:
     using Verifica = void (*)(const ContextoRemessa&, const Verificacao&);
-    LeiauteDeclarado(std::string tag, RegraValores regra, Verifica verifica)
-        : tag_(std::move(tag)), regra_(regra), verifica_(verifica) {}
+    // modalidadeDepois: the modality check after the bank's checks (the order of the layout's list).
+    LeiauteDeclarado(std::string tag, RegraValores regra, Verifica verifica, bool modalidadeDepois = false)
+        : tag_(std::move(tag)), regra_(regra), verifica_(verifica), modalidadeDepois_(modalidadeDepois) {}
 
     std::string tag() const override { return tag_; }
     void preparaVerificacao(Remessa& remessa) override;
@@ -324,6 +328,7 @@ private:
     std::string tag_;
     RegraValores regra_;
     Verifica verifica_;
+    bool modalidadeDepois_;
     std::unique_ptr<ContextoRemessa> verificacao_;
     std::vector<const R*> registros_;
     bool arquivoVerificado_ = false;

@@ -37,6 +37,10 @@ const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registro
 
 // ---------------------------------------------------------------------------------------------------------------
 
+std::string LeiauteLotes::sqlLog() const {
+    return d_.logSemBranco ? "Select" + tag() + " * from darvo_fin.log_remessa_pagfor" : LeiauteDeclarado::sqlLog();
+}
+
 void LeiauteLotes::verificaDepois(const Verificacao& v) const { v.finalidade(); }
 
 void LeiauteLotes::loteDoItem(ContextoRemessa& c) const {
@@ -139,9 +143,14 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
             escreve(*d_.headerArquivo);
         }
         c.lote.versao = !modalidade ? std::string() : modalidade->versaoDe ? modalidade->versaoDe(c) : modalidade->versao;
-        controle();
-        ++n.registrosLote;
-        escreve(*d_.headerLote);
+        bool comHeader = false;
+        auto headerLote = [&] {
+            comHeader = true;
+            controle();
+            ++n.registrosLote;
+            escreve(*d_.headerLote);
+        };
+        if (!d_.headerLoteNoPrimeiroItem) headerLote();
 
         abreItensDoLote(remessa, c);
         n.sequencia = 0;
@@ -158,6 +167,7 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
                         ++n.sequencia;
                         detalhe();
                     }
+                    if (!comHeader) headerLote();
                     escreve(*s.registro);
                     escrito = true;
                 }

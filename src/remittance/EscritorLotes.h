@@ -61,6 +61,15 @@ struct DeclaracaoLotes {
     bool verificaDocumento = false;
     // A failure while writing is caught and shown, the batch left unsent; else it reaches the host.
     bool capturaFalhaEscrita = true;
+    // The lot header goes just before the first item's records, not at the lot's start: a lot whose items write
+    // nothing has its trailer alone.
+    bool headerLoteNoPrimeiroItem = false;
+    // The modality check after the layout's own checks instead of before them.
+    bool modalidadeDepois = false;
+    // The file's extension, the end of the success message, and the log query without the blank before the tag.
+    std::string extensao = ".REM";
+    std::string sufixoGerado = " gerado !";
+    bool logSemBranco = false;
 
     // The row of a modality (nullptr: the layout has none for it).
     const ModalidadeLote* modalidade(std::string_view codigo) const;
@@ -73,8 +82,12 @@ struct DeclaracaoLotes {
 // The pipeline's layout for a CNAB 240 family declaration.
 class LeiauteLotes final : public LeiauteDeclarado {
 public:
-    explicit LeiauteLotes(const DeclaracaoLotes& d) : LeiauteDeclarado(d.tag, d.regra, d.verifica), d_(d) {}
+    explicit LeiauteLotes(const DeclaracaoLotes& d)
+        : LeiauteDeclarado(d.tag, d.regra, d.verifica, d.modalidadeDepois), d_(d) {}
 
+    std::string sqlLog() const override;
+    std::string extensao() const override { return d_.extensao; }
+    std::string sufixoGerado() const override { return d_.sufixoGerado; }
     bool verificaDocumento() const override { return d_.verificaDocumento; }
     bool capturaFalhaEscrita() const override { return d_.capturaFalhaEscrita; }
     void escreveRegistros(Remessa& remessa) override;

@@ -58,14 +58,6 @@ std::string CodigoBarras(const ContextoRemessa& c, Coluna vencimentoDoFator) {
 
 namespace {
 
-// Positions 1-14 of every detail segment.
-std::vector<F> inicio(const char* segmento) {
-    return {F(1, 3, "codigo_banco", N, codigoBanco), F(4, 7, "numero_lote", N, numeroLote),
-            F(8, 8, "tipo_registro", N, "3"),
-            F(9, 13, "sequencia_lote", N, sequencia),
-            F(14, 14, "segmento", X, segmento)};
-}
-
 R registro(std::string nome, std::vector<F> campos, std::initializer_list<F> resto) {
     campos.insert(campos.end(), resto);
     return R{std::move(nome), 1, 240, std::move(campos)};
@@ -386,6 +378,13 @@ bool fgts(const ContextoRemessa& c) { return NumeroBanco(c.s(col.pagamento_fgts)
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
+
+std::vector<F> inicio(const char* segmento) {
+    return {F(1, 3, "codigo_banco", N, codigoBanco), F(4, 7, "numero_lote", N, numeroLote),
+            F(8, 8, "tipo_registro", N, "3"),
+            F(9, 13, "sequencia_lote", N, sequencia),
+            F(14, 14, "segmento", X, segmento)};
+}
 
 int FatorVencimento(Date vencimento) {
     const int dias = toDayNumber(vencimento) - kBaseFator;

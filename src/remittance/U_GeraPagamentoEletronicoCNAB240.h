@@ -33,6 +33,8 @@ const Registros& registrosGenericos();
 // new fields must cover whole declared fields (one field for several, or several for one); a declared field they
 // cut is a programming error (darvo::Error).
 R substitui(R registro, const std::vector<F>& novos);
+// Positions 1-14 of every detail segment (bank, lot, record type, sequence in lot, segment letter).
+std::vector<F> inicio(const char* segmento);
 
 // The layout's declarations: checks, modality table, records.
 const DeclaracaoLotes& declaracao();

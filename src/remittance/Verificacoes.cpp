@@ -85,7 +85,22 @@ void Verificacao::leiauteBanco() const {
 }
 
 void Verificacao::finalidade() const {
-    if (c_.vazio(col.finalidade_doc)) falha("Finalidade do pagamento não preenchida!");
+    if (!semTipoServico_ && c_.vazio(col.finalidade_doc)) falha("Finalidade do pagamento não preenchida!");
+}
+
+void Verificacao::modalidadeLancamento() const {
+    if (c_.titulo && c_.modalidade.empty()) falha("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+}
+
+void Verificacao::tipoServico() const {
+    if (!c_.titulo || !c_.vazio(col.finalidade_doc)) return;
+    semTipoServico_ = true;
+    falha("\"Tipo de Serviço\" inválido ou não preenchido!");
+}
+
+void Verificacao::linhaDigitavel() const {
+    if (c_.titulo && UmaDe(c_.modalidade, {"13", "19", "28"}) && c_.vazio(col.linha_digitavel_boleto))
+        falha("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
 }
 
 }  // namespace darvo::fin

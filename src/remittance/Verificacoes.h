@@ -38,14 +38,21 @@ public:
     void numeroTitulo() const;
     // The account's layout version and recording density (CNAB 240).
     void leiauteBanco() const;
-    // An item without a purpose belongs to no lot and would never be written (CNAB 240 family).
+    // An item without a purpose belongs to no lot and would never be written (CNAB 240 family); not logged again
+    // for a title whose blank "Tipo de Serviço" is logged already.
     void finalidade() const;
+    // A title's modality and service type (its purpose), and the digitable line its modality "13", "19" or "28"
+    // cannot do without.
+    void modalidadeLancamento() const;
+    void tipoServico() const;
+    void linhaDigitavel() const;
 
 private:
     void falha(const std::string& mensagem) const;
     void exige(Coluna coluna, const char* campo, const char* modalidades = "31") const;
 
     const ContextoRemessa& c_;
+    mutable bool semTipoServico_ = false;
 };
 
 }  // namespace darvo::fin

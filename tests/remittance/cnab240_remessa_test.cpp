@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/utf8.h"
+#include "recontagem_lotes.h"
 #include "remessa_fixture.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 
@@ -17,8 +18,6 @@ namespace darvo::testing {
 namespace {
 
 using ui::MessageKind;
-
-std::int64_t numero(const std::string& s) { return std::stoll(s); }
 
 class RemessaCNAB240 : public RemessaFixture {
 protected:
@@ -180,59 +179,14 @@ TEST_F(RemessaCNAB240, AlphanumericCnpjsAreWrittenAsTheyAre) {
 }
 
 TEST_F(RemessaCNAB240, TrailersCountAndSumExactlyWhatWasWritten) {
-    const std::vector<std::string> r = enviaDemo();
-
-    std::multiset<std::string> escritos;
-    std::int64_t lotes = 0, registrosLote = 0, somaLotes = 0, totalLote = 0;
-    std::string loteAtual;
-    for (const std::string& line : r) {
-        const std::string tipo = posicoesDe(line, 8, 8);
-        if (tipo == "1") {
-            ++lotes;
-            registrosLote = 1;
-            totalLote = 0;
-            loteAtual = posicoesDe(line, 4, 7);
-            EXPECT_EQ(numero(loteAtual), lotes);
-        } else if (tipo == "3") {
-            ++registrosLote;
-            EXPECT_EQ(posicoesDe(line, 4, 7), loteAtual);
-            EXPECT_EQ(numero(posicoesDe(line, 9, 13)), registrosLote - 1) << line;  // the sequence runs through the lot
-            const std::string seg = posicoesDe(line, 14, 14);
-            auto conta = [&](int refDe, int refAte, int valorDe, int valorAte) {
-                escritos.insert(fin::TiraEspacosDireita(posicoesDe(line, refDe, refAte)));
-                totalLote += numero(posicoesDe(line, valorDe, valorAte));
-            };
-            if (seg == "A") conta(74, 93, 120, 134);
-            else if (seg == "J" && posicoesDe(line, 18, 19) != "52") conta(183, 202, 153, 167);
-            else if (seg == "N") conta(18, 37, 96, 110);
-            else if (seg == "O") conta(123, 142, 108, 122);
-        } else if (tipo == "5") {
-            ++registrosLote;
-            EXPECT_EQ(posicoesDe(line, 4, 7), loteAtual);
-            EXPECT_EQ(numero(posicoesDe(line, 18, 23)), registrosLote) << "lot " << loteAtual;
-            EXPECT_EQ(numero(posicoesDe(line, 24, 41)), totalLote) << "lot " << loteAtual;
-            somaLotes += totalLote;
-        }
-    }
-    EXPECT_EQ(numero(posicoesDe(r.back(), 18, 23)), lotes);
-    EXPECT_EQ(numero(posicoesDe(r.back(), 24, 29)), static_cast<std::int64_t>(r.size()));
-
-    // The items query of the batch, as the sending form defines it.
-    db::Query q(database);
-    q.sql().setText(form->SQL_Arquivo);
-    q.paramByName("sequencial_pagamento").asInteger(4001);
-    q.paramByName("data_pagamento").asDateTime(makeDateTime(2025, 3, 14));
-    q.open();
-    std::multiset<std::string> itens;
-    Money valorTotal;
-    for (; !q.eof(); q.next()) {
-        itens.insert(q.fieldByName("tipo").asString() + q.fieldByName("sequencial_item_pagamento").asString());
-        valorTotal = q.fieldByName("valor_total").asMoney();
-    }
-    EXPECT_EQ(itens.size(), 14u);
-    EXPECT_EQ(escritos, itens);
-    EXPECT_EQ(somaLotes, valorTotal.cents());
-    EXPECT_EQ(valorTotal, Money::fromCents(4020391));
+    const Recontagem escritos = recontaLotes(
+        enviaDemo(), {{'A', {74, 93, 120, 134}}, {'J', {183, 202, 153, 167}}, {'N', {18, 37, 96, 110}},
+                      {'O', {123, 142, 108, 122}}});
+    const ItensDoLote lote = itensDoLote(database, form->SQL_Arquivo, 4001, makeDateTime(2025, 3, 14), true);
+    EXPECT_EQ(lote.itens.size(), 14u);
+    EXPECT_EQ(escritos.itens, lote.itens);
+    EXPECT_EQ(escritos.somaLotes, lote.valorTotal.cents());
+    EXPECT_EQ(lote.valorTotal, Money::fromCents(4020391));
 }
 
 // A PIX batch says so in its file header.

@@ -135,6 +135,12 @@ TEST(ValoresItem, SlipWithoutAmountAndTransfersCarryNoAdditionsOrDeductions) {
     EXPECT_EQ(v.acrescimos, Money());
     EXPECT_EQ(v.deducoes, Money());
     EXPECT_EQ(v.valorDocumento, m("612.40"));
+    EntradaValoresItem integral = boleto;
+    integral.semAjustesSemDocumento = {};  // a rule without PagFor's own step
+    v = CalculaValoresItem(integral, kPagamento, kHoje);
+    EXPECT_EQ(v.acrescimos, m("2.50"));
+    EXPECT_EQ(v.deducoes, m("1.00"));
+    EXPECT_EQ(v.valorDocumento, m("610.90"));
     boleto.valorDocumento = m("610.00");  // a slip with its amount keeps them
     v = CalculaValoresItem(boleto, kPagamento, kHoje);
     EXPECT_EQ(v.acrescimos, m("2.50"));
