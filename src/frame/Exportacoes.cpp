@@ -6,6 +6,7 @@
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
+#include "remittance/U_GeraPagamentoEletronicoSantander.h"
 #include "returns/Retorno.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
@@ -52,6 +53,7 @@ std::span<const Exportacao> exportacoes() {
         lotes<hsbc::declaracao>("hsbc"),
         lotes<real::declaracao>("real"),
         plano<safra::declaracao>("safra"),
+        lotes<santander::declaracao>("santander"),
 
         retorno(retorno::bradesco::Layout),
         retorno(retorno::cnab240::Layout),
