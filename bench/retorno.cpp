@@ -1,7 +1,7 @@
 // Return processing speed: a 100,000-line return file read through the return export against a demo database that
-// holds every item the file points at, for the Bradesco PagFor, CNAB 240 and HSBC readings. Prints lines per
-// second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak", "retorno hsbc: ..." and
-// "retorno bradesco: N lines/s, M MB peak". Each figure is the best of three runs of the same file.
+// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC and Santander readings. Prints lines
+// per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak", "retorno hsbc: ...",
+// "retorno santander: ..." and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "bench_support.h"
 #include "darvo/exports.h"
@@ -26,6 +27,7 @@
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
+#include "returns/U_ProcessarRetornoSantander.h"
 
 using namespace darvo;
 using bench::exec;
@@ -85,21 +87,22 @@ void writeReturnFile(const std::string& path, std::int64_t firstItem) {
     out << "9" << std::string(499, '0') << "\r\n";
 }
 
-// File header, one batch header (form of entry 01), kLines paid segments A pointing at the items, the trailer.
-void writeCnab240File(const std::string& path) {
+// File header, one batch header (form of entry 01), kLines paid segments A pointing at the items, the trailer,
+// all of bank `banco`.
+void writeCnab240File(const std::string& path, const std::string& banco) {
     namespace c = retorno::cnab240;
     std::ofstream out(path, std::ios::binary);
     std::string header(240, ' ');
-    put(header, c::CodigoBanco, "756");
+    put(header, c::CodigoBanco, banco);
     put(header, c::TipoRegistro, "0");
     out << header << "\r\n";
     std::string lote(240, ' ');
-    put(lote, c::CodigoBanco, "756");
+    put(lote, c::CodigoBanco, banco);
     put(lote, c::TipoRegistro, "1");
     put(lote, c::FormaLancamento, "01");
     out << lote << "\r\n";
     std::string detail(240, ' ');
-    put(detail, c::CodigoBanco, "756");
+    put(detail, c::CodigoBanco, banco);
     put(detail, c::TipoRegistro, "3");
     put(detail, c::CodigoSegmento, "A");
     put(detail, c::BancoA, "237");
@@ -109,6 +112,7 @@ void writeCnab240File(const std::string& path) {
     put(detail, c::DigitoContaA, "6");
     put(detail, c::FornecedorA, "JOAO CONCEICAO DA SILVA");
     put(detail, c::DataA, "14032025");
+    put(detail, retorno::santander::ValorDocumentoA, "000000000100000");
     put(detail, c::EfetivaA, "14032025");
     put(detail, c::ValorEfetivoA, "000000000100700");
     put(detail, c::IR1, "00");
@@ -118,7 +122,7 @@ void writeCnab240File(const std::string& path) {
         put(detail, c::DocumentoA, number);
         out << detail << "\r\n";
     }
-    out << "756" << std::string(4, '9') << "9" << std::string(232, ' ') << "\r\n";
+    out << banco << std::string(4, '9') << "9" << std::string(232, ' ') << "\r\n";
 }
 
 // The same items in HSBC's layout: a payment confirmation, one batch of paid segments A.
@@ -172,6 +176,7 @@ int main() {
         auto unknownPath = (dir / "DESCONHECIDOS100K.RET").string();
         auto cnab240Path = (dir / "RETORNO100K-CNAB240.RET").string();
         auto hsbcPath = (dir / "RETORNO100K-HSBC.RET").string();
+        auto santanderPath = (dir / "RETORNO100K-SANTANDER.RET").string();
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
@@ -180,8 +185,9 @@ int main() {
         insertItems(database.handle());
         writeReturnFile(filePath, kFirstItem);
         writeReturnFile(unknownPath, kFirstItem + kLines);  // no line matches
-        writeCnab240File(cnab240Path);
+        writeCnab240File(cnab240Path, "756");
         writeHsbcFile(hsbcPath);
+        writeCnab240File(santanderPath, "033");
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
@@ -219,19 +225,19 @@ int main() {
                     static_cast<long long>(listed), seconds, megabytes(peakAfter),
                     static_cast<double>(peakAfter - peakUnknown) / 1024.0 / static_cast<double>(kLines));
 
-        // The CNAB 240 reading of the same items; its peak includes the Bradesco rows it replaces.
-        const double cnab240Seconds = run(cnab240Path, &ex_processar_retorno_cnab240);
-        const std::int64_t cnab240Listed = form.Q_Retorno.recordCount();
-        if (cnab240Listed != kLines)
-            throw Error("cnab240 listed " + std::to_string(cnab240Listed) + " rows, expected " + std::to_string(kLines));
-        std::printf("retorno cnab240: %.0f lines/s, %.0f MB peak\n", kLines / cnab240Seconds,
-                    megabytes(platform::peakResidentBytes()));
-        const double hsbcSeconds = run(hsbcPath, &ex_processar_retorno_hsbc);
-        const std::int64_t hsbcListed = form.Q_Retorno.recordCount();
-        if (hsbcListed != kLines)
-            throw Error("hsbc listed " + std::to_string(hsbcListed) + " rows, expected " + std::to_string(kLines));
-        std::printf("retorno hsbc: %.0f lines/s, %.0f MB peak\n", kLines / hsbcSeconds,
-                    megabytes(platform::peakResidentBytes()));
+        // The CNAB 240 readings of the same items; their peak includes the Bradesco rows they replace.
+        for (const auto& [nome, path, entry] :
+             {std::tuple{"cnab240", cnab240Path, &ex_processar_retorno_cnab240},
+              std::tuple{"hsbc", hsbcPath, &ex_processar_retorno_hsbc},
+              std::tuple{"santander", santanderPath, &ex_processar_retorno_santander}}) {
+            const double took = run(path, entry);
+            const std::int64_t listadas = form.Q_Retorno.recordCount();
+            if (listadas != kLines)
+                throw Error(std::string(nome) + " listed " + std::to_string(listadas) + " rows, expected " +
+                            std::to_string(kLines));
+            std::printf("retorno %s: %.0f lines/s, %.0f MB peak\n", nome, kLines / took,
+                        megabytes(platform::peakResidentBytes()));
+        }
         std::printf("retorno bradesco: %.0f lines/s, %.0f MB peak\n", kLines / seconds, megabytes(peakAfter));
 
         LibExit();

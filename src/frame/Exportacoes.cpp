@@ -14,6 +14,7 @@
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSantander.h"
 
 namespace darvo::fin {
 namespace {
@@ -61,6 +62,7 @@ std::span<const Exportacao> exportacoes() {
         retorno(retorno::bradescocnab240::Layout),
         retorno(retorno::real::Layout),
         retorno(retorno::hsbc::Layout),
+        retorno(retorno::santander::Layout),
     };
     return kExportacoes;
 }

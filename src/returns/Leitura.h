@@ -27,6 +27,7 @@ enum class ConsultaItem : std::uint8_t {
     Transferencia,    // transfer item
     TransferenciaChave,  // transfer item with its key
     Rastreamento,     // a title's payment modality by its tracking code (text)
+    PagamentoTituloSemTag,  // PagamentoTitulo in the statement's form without program tag
 };
 
 // How the number field becomes the lookup value and NUMERO_PAGAMENTO.

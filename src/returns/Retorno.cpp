@@ -194,6 +194,12 @@ Consulta consultaItem(ConsultaItem qual, std::string_view tag) {
         case ConsultaItem::TransferenciaChave:
             return consulta("Select " + t + " rownum, id_item_pagamento_transf  from darvo_fin.item_pagamento_transferencia ",
                             " where id_item_pagamento_transf = :sequencial ", true);
+        case ConsultaItem::PagamentoTituloSemTag: {
+            Consulta lines = consulta("select rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade ",
+                                      " from darvo_fin.item_pagamento_eletronico ", true);
+            lines.insert(lines.begin() + 2, "where sequencial_item_pagamento = :sequencial ");
+            return lines;
+        }
         case ConsultaItem::Rastreamento:
             return consulta("Select " + t + " rownum, id_titulo_pagar_modalidade from "
                                             "darvo_fin.titulo_pagar_modalidade ",

@@ -1,6 +1,6 @@
 // CNAB 240 return files are outside input: any bytes are read as the run reads them, never a crash. The bank
 // code of the file header picks the reading, as the bank's export would be chosen: Bradesco's, Real's, HSBC's,
-// or the generic one (Banco do Brasil's too).
+// Santander's, or the generic one (Banco do Brasil's too).
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +8,7 @@
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSantander.h"
 
 using namespace darvo::retorno;
 
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Leitura& leitura = banco == "237"   ? bradescocnab240::Layout
                              : banco == "356" ? real::Layout
                              : banco == "399" ? hsbc::Layout
+                             : banco == "033" ? santander::Layout
                                               : cnab240::Layout;
     fuzz::le(leitura, bytes);
     return 0;
