@@ -27,7 +27,8 @@ enum class ConsultaItem : std::uint8_t {
     Transferencia,    // transfer item
     TransferenciaChave,  // transfer item with its key
     Rastreamento,     // a title's payment modality by its tracking code (text)
-    PagamentoTituloSemTag,  // PagamentoTitulo in the statement's form without program tag
+    PagamentoTituloSemTag,  // PagamentoTitulo in the statement's form without program tag (last: it sizes the
+                            // run's table of lookups)
 };
 
 // How the number field becomes the lookup value and NUMERO_PAGAMENTO.

@@ -59,7 +59,7 @@ public:
 
 private:
     db::Query& consulta(ConsultaItem qual) {
-        auto& query = consultas_[static_cast<std::size_t>(qual)];
+        auto& query = consultas_.at(static_cast<std::size_t>(qual));
         if (!query) {
             query = std::make_unique<db::Query>("Data_Base");
             for (const auto& line : consultaItem(qual, tag_)) query->sql().add(line);
@@ -68,7 +68,8 @@ private:
     }
 
     std::string_view tag_;
-    std::array<std::unique_ptr<db::Query>, 5> consultas_;
+    static constexpr std::size_t kConsultas = static_cast<std::size_t>(ConsultaItem::PagamentoTituloSemTag) + 1;
+    std::array<std::unique_ptr<db::Query>, kConsultas> consultas_;
 };
 
 // Q_Retorno's columns, found once a run; every row is posted here.

@@ -281,17 +281,20 @@ TEST_F(RemessaSantander, FaultsAreListedInTheChecksOrderAndTheBatchCancelled) {
     }
 }
 
-// A failure while a lot is written is caught and shown once; the file check then finds the amount short, and
-// the batch stays approved.
-TEST_F(RemessaSantander, AWriteFailureMidLotIsReportedAndTheBatchStaysUnsent) {
-    exec("update darvo_fin.item_pagamento_eletronico set dias_atraso = 'dois' where sequencial_item_pagamento = 24102");
-    dialogs.expectMessage(MessageKind::Information, "'dois' is not a valid integer value");
+// A failure while the lots are written is caught and shown; no file is left under the final name (nor beside it)
+// and the batch stays approved.
+TEST_F(RemessaSantander, AWriteFailureIsReportedAndTheBatchStaysUnsent) {
+    // The base statement without the inline view V: the check pass runs, the lots' conditions cannot.
+    std::string sql = form->SQL_Arquivo;
+    sql.replace(sql.rfind(") V"), 3, ") W");
+    sql.replace(sql.find("V.*"), 3, "W.*");
+    form->SQL_Arquivo = sql;
+    dialogs.expectMessage(MessageKind::Information, "no such column: V.FINALIDADE_DOC");
+    // The file check then finds nothing of the batch's total written.
     dialogs.expectMessage(MessageKind::Information,
                           "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
     enviaSantander(3311);
-    const std::vector<std::string> r = registrosDoArquivo(readBytes(path("PG131200.TXT")));
-    ASSERT_EQ(r.size(), 4u);  // file header, lot header, the first item's A and B
-    EXPECT_EQ(posicoesDe(r[3], 9, 14), "00002B");
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));  // nothing under the file's name, nor beside it
     EXPECT_EQ(situacao(3311), "A");
     EXPECT_EQ(value("select nome_arquivo from darvo_fin.pagamento_eletronico where sequencial_pagamento = 3311"), "");
 }
