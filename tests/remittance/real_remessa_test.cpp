@@ -7,14 +7,13 @@
 #include "frame/Rotinas.h"
 #include "platform/errors.h"
 #include "platform/text/utf8.h"
+#include "recontagem_lotes.h"
 #include "remessa_fixture.h"
 
 namespace darvo::testing {
 namespace {
 
 using ui::MessageKind;
-
-std::int64_t numero(const std::string& s) { return std::stoll(s); }
 
 class RemessaReal : public RemessaFixture {
 protected:
@@ -79,29 +78,8 @@ TEST_F(RemessaReal, DemoBatchMatchesItsGoldenFileAndCompletes) {
 
 // The lot counts, the lot totals and the file trailer, recounted from the file itself.
 TEST_F(RemessaReal, TrailersCountAndSumWhatWasWritten) {
-    const std::vector<std::string> r = enviaDemo();
-    std::int64_t lotes = 0, registrosLote = 0, totalLote = 0;
-    for (const std::string& line : r) {
-        const std::string tipo = posicoesDe(line, 8, 8);
-        if (tipo == "1") {
-            ++lotes;
-            registrosLote = 1;
-            totalLote = 0;
-        } else if (tipo == "3") {
-            ++registrosLote;
-            const std::string seg = posicoesDe(line, 14, 14);
-            if (seg == "A") totalLote += numero(posicoesDe(line, 120, 134));
-            else if (seg == "J") totalLote += numero(posicoesDe(line, 100, 114));
-            else if (seg == "N") totalLote += numero(posicoesDe(line, 96, 110));
-            else if (seg == "O") totalLote += numero(posicoesDe(line, 108, 122));
-        } else if (tipo == "5") {
-            ++registrosLote;
-            EXPECT_EQ(numero(posicoesDe(line, 18, 23)), registrosLote) << line;
-            EXPECT_EQ(numero(posicoesDe(line, 24, 41)), totalLote) << line;
-        }
-    }
-    EXPECT_EQ(numero(posicoesDe(r.back(), 18, 23)), lotes);
-    EXPECT_EQ(numero(posicoesDe(r.back(), 24, 29)), static_cast<std::int64_t>(r.size()));
+    recontaLotes(enviaDemo(), {{'A', {74, 93, 120, 134}}, {'J', {183, 202, 100, 114}}, {'N', {18, 37, 96, 110}},
+                               {'O', {123, 142, 108, 122}}});
 }
 
 // What sets this bank apart from the family, one lot of the demo batch each.
