@@ -1,8 +1,10 @@
 // cheques: a person at the cheque desk. The desk is the library's own form; the host opens it through the entry
 // point, types into its fields, leaves each one (so its exit check runs) and presses its buttons.
 #include <cstdio>
+#include <filesystem>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -12,20 +14,72 @@
 #include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/print/output.h"
+#include "platform/print/raw.h"
 #include "platform/ui/console/console_dialogs.h"
 
 namespace darvo::host {
 namespace {
 
-// The console's answers, remembering whether an error box was shown.
+constexpr const char* kTituloVerso = "Verso de Cheques";
+
+// The console's answers, remembering whether an error box was shown. The copy number is typed from the request,
+// the receipts' dialog previews them, and each report is written to its own PDF.
 class Balcao : public ui::ConsoleDialogs {
 public:
-    using ui::ConsoleDialogs::ConsoleDialogs;
+    Balcao(const PedidoCheques& pedido, bool nao)
+        : ui::ConsoleDialogs(ui::ConsoleOptions{.answerNo = nao}), pedido_(pedido) {}
     ui::Answer message(ui::MessageKind kind, const std::string& text, ui::Buttons buttons) override {
         if (kind == ui::MessageKind::Error) recusou = true;
         return ui::ConsoleDialogs::message(kind, text, buttons);
     }
+    int showModal(QWidget& form) override {
+        if (form.objectName() == "F_Impressao_Cheque_Ravonel_Numero" && !pedido_.copia.empty()) {
+            auto* edit = form.findChild<QLineEdit*>("Edit_Copia");
+            if (!edit) throw Error("O diálogo da cópia não tem o campo Edit_Copia.");
+            edit->setText(QString::fromStdString(pedido_.copia));
+            std::fprintf(stderr, "Form: %s [%s, OK]\n", form.windowTitle().toStdString().c_str(), pedido_.copia.c_str());
+            return ui::ModalResult::OK;
+        }
+        if (form.objectName() == "F_Relatorio_Recibo") {
+            std::fprintf(stderr, "Form: %s [&Visualiza]\n", form.windowTitle().toStdString().c_str());
+            if (auto* visualiza = form.findChild<QToolButton*>("B_Visualiza")) visualiza->click();
+            return ui::ModalResult::OK;
+        }
+        return ui::ConsoleDialogs::showModal(form);
+    }
+    void preview(const ui::Document& document) override {
+        const std::string pdf = document.title() == "Recibo"                     ? pedido_.recibos
+                                : document.title() == "Relação Cheques Emitidos" ? pedido_.relatorio
+                                                                                 : std::string();
+        if (!pdf.empty()) {
+            document.writePdf(pdf);
+            std::fprintf(stderr, "PDF: %s\n", pdf.c_str());
+        }
+        ui::ConsoleDialogs::preview(document);
+    }
     bool recusou = false;
+
+private:
+    const PedidoCheques& pedido_;
+};
+
+// The cheques to --saida, their backs beside it (name + "-verso").
+class SaidaCheques : public print::Output {
+public:
+    explicit SaidaCheques(const std::string& saida) : cheques_(print::outputForFile(saida)) {
+        std::filesystem::path verso(saida);
+        verso.replace_filename(verso.stem().string() + "-verso" + verso.extension().string());
+        versoPath_ = verso.string();
+        verso_ = print::outputForFile(versoPath_);
+    }
+    void deliver(const print::JobDocument& document, const ui::PrintChoice& choice) override {
+        (document.title() == kTituloVerso ? verso_ : cheques_)->deliver(document, choice);
+    }
+    const std::string& versoPath() const { return versoPath_; }
+
+private:
+    std::shared_ptr<print::Output> cheques_, verso_;
+    std::string versoPath_;
 };
 
 QWidget* mesa() {
@@ -68,9 +122,14 @@ void listaCheques(HostSession& session, std::int64_t conta) {
 
 }  // namespace
 
-int imprimeCheques(HostSession& session, const PedidoCheques& pedido) {
-    Balcao& dialogos = dynamic_cast<Balcao&>(ui::dialogs());
-    if (!pedido.saida.empty()) print::setDefaultOutput(print::outputForFile(pedido.saida));
+int imprimeCheques(HostSession& session, const PedidoCheques& pedido, bool nao) {
+    Balcao dialogos(pedido, nao);
+    ui::ScopedDialogs scope(dialogos);
+    std::shared_ptr<SaidaCheques> saida;
+    if (!pedido.saida.empty()) {
+        saida = std::make_shared<SaidaCheques>(pedido.saida);
+        print::setDefaultOutput(saida);
+    }
     struct Restaura {
         ~Restaura() { print::setDefaultOutput(nullptr); }
     } restaura;
@@ -108,6 +167,11 @@ int imprimeCheques(HostSession& session, const PedidoCheques& pedido) {
         std::fprintf(stderr, "Nenhum cheque pendente nesta conta.\n");
         return 2;
     }
+    if (!pedido.recibos.empty()) {
+        controle<QToolButton>(form, "B_SelecionarTodos").click();
+        controle<QToolButton>(form, "B_Recibo").click();
+        QApplication::processEvents();
+    }
     cheque.click();
     QApplication::processEvents();
     form.hide();
@@ -123,27 +187,42 @@ int imprimeCheques(HostSession& session, const PedidoCheques& pedido) {
     conta.open();
     if (!conta.eof()) listaCheques(session, conta.field(0).asInteger());
     if (dialogos.recusou) return 2;
-    if (!pedido.saida.empty()) std::printf("saida: %s\n", pedido.saida.c_str());
+    if (saida) std::printf("saida: %s\nverso: %s\n", pedido.saida.c_str(), saida->versoPath().c_str());
+    if (!pedido.copia.empty()) std::printf("copia: %s\n", QDir::current().filePath("Cheque.txt").toStdString().c_str());
     return 0;
 }
 
 int cmdCheques(const Options& options) {
-    PedidoCheques pedido{options.require("banco"), options.get("agencia"), options.get("conta"),
-                         options.get("inicial"), options.get("final"), options.get("saida")};
-    Balcao dialogs(ui::ConsoleOptions{.answerNo = options.has("nao")});
-    ui::ScopedDialogs scope(dialogs);
+    PedidoCheques pedido{options.require("banco"), options.get("agencia"),   options.get("conta"),
+                         options.get("inicial"),   options.get("final"),     options.get("saida"),
+                         options.get("copia"),     options.get("relatorio"), options.get("recibos")};
+    if (options.has("dispositivo"))
+        print::setRawPrinter(print::RawDestination{print::RawDestination::Kind::Device, options.require("dispositivo")});
+    // Messages printed before the library is loaded go through the console too.
+    ui::ConsoleDialogs console(ui::ConsoleOptions{.answerNo = options.has("nao")});
+    ui::ScopedDialogs scope(console);
     HostSession session(options.require("db"), options.idioma());
     session.loadLibrary();
     int status = 0;
-    const int job = runJob([&] { status = imprimeCheques(session, pedido); });
+    const int job = runJob([&] { status = imprimeCheques(session, pedido, options.has("nao")); });
     return job != 0 ? job : status;
 }
 
 void demoCheques(HostSession& session, const std::filesystem::path& dir) {
-    Balcao dialogs;
-    ui::ScopedDialogs scope(dialogs);
-    const std::string prn = (dir / "cheques.prn").string();
-    if (imprimeCheques(session, {"1", "", "", "1001", "1003", prn}) != 0) throw Error("cheques failed");
+    // Cheque.txt goes to the current directory, its printer data to a file: both the demo's for this step.
+    struct Local {
+        QString anterior = QDir::currentPath();
+        print::RawDestination impressora = print::rawPrinter();
+        ~Local() {
+            print::setRawPrinter(impressora);
+            QDir::setCurrent(anterior);
+        }
+    } local;
+    if (!QDir::setCurrent(QString::fromStdString(dir.string()))) throw Error("cannot enter " + dir.string());
+    print::setRawPrinter({print::RawDestination::Kind::File, (dir / "cheques-copia.prn").string()});
+    const PedidoCheques pedido{"1", "", "", "1001", "1003", (dir / "cheques.prn").string(), "1",
+                               (dir / "cheques-relacao.pdf").string(), (dir / "cheques-recibos.pdf").string()};
+    if (imprimeCheques(session, pedido) != 0) throw Error("cheques failed");
 }
 
 }  // namespace darvo::host

@@ -21,7 +21,9 @@ const std::vector<DemoStep>& demoSteps() {
          demoDuplicatas},
         {"bank transfers: the stored ones listed, and their list opened beside the host until the library unloads",
          demoTransferencias},
-        {"cheques: the Banco do Brasil account's pending cheques numbered from 1001 and printed (cheques.prn)",
+        {"cheques: the Banco do Brasil account's pending cheques numbered from 1001 and printed (cheques.prn), their "
+         "backs (cheques-verso.prn), copies from 1 (Cheque.txt, printer data in cheques-copia.prn), the list "
+         "(cheques-relacao.pdf) and the receipts (cheques-recibos.pdf)",
          demoCheques},
     };
     return steps;

@@ -194,7 +194,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cheques.valor("conta", "Account number")->required()->check(kNumero);
     cheques.valor("inicial", "First cheque number")->required()->check(kNumero);
     cheques.valor("final", "Last cheque number (default 999999)")->check(kNumero);
-    cheques.valor("saida", "Output file (.pdf, .txt or .prn); none: the preview")->check(kArquivoGravavel);
+    cheques.valor("saida", "Output file (.pdf, .txt or .prn) of the cheques, their backs beside it (name + \"-verso\"); none: the preview")
+        ->check(kArquivoGravavel);
+    cheques.valor("copia", "First copy number: the copies go to Cheque.txt and the printer; none: no copies")->check(kNumero);
+    cheques.valor("relatorio", "PDF of the list of cheques issued")->check(kArquivoGravavel);
+    cheques.valor("recibos", "PDF of the receipts of every pending cheque (made before the cheques)")->check(kArquivoGravavel);
+    cheques.valor("dispositivo", "Printer device or file for Cheque.txt; none: the print queue")->check(kArquivoGravavel);
     cheques.chave("nao", "Answer No to the Yes/No questions");
 
     Comando gui = comando("gui", "Open the window");

@@ -1,6 +1,7 @@
 // The treasury's functions of the demo database.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -9,6 +10,25 @@
 #include "platform/errors.h"
 
 namespace darvo::demo {
+namespace {
+
+// Runs a statement with one integer argument and hands each row's text columns to `linha`.
+template <class F>
+void consulta(sqlite3* db, const char* sql, std::int64_t chave, F&& linha) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db));
+    sqlite3_bind_int64(stmt, 1, chave);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        auto texto = [&](int c) {
+            const unsigned char* t = sqlite3_column_text(stmt, c);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        linha(texto);
+    }
+    sqlite3_finalize(stmt);
+}
+
+}  // namespace
 
 void registerTreasuryFunctions(db::Database& database) {
     sqlite3* db = database.handle();
@@ -30,6 +50,29 @@ void registerTreasuryFunctions(db::Database& database) {
             valor = Variant(sqlite3_column_double(stmt, 0));
         sqlite3_finalize(stmt);
         return valor;
+    });
+    // A title's description: the name of its supplier, or of its customer.
+    database.createFunction("darvo_fin.descricao_titulo", 1, [db](std::span<const Variant> a) -> Variant {
+        if (a[0].isNull()) return Variant();
+        Variant nome;
+        consulta(db,
+                 "SELECT coalesce(F.razao_social, C.razao_social) FROM \"darvo_fin.titulo\" T"
+                 " LEFT JOIN \"darvo_mat.fornecedor\" F ON F.codigo_fornecedor = T.codigo_fornecedor"
+                 " LEFT JOIN \"darvo_fin.cliente\" C ON C.codigo_cliente = T.codigo_cliente"
+                 " WHERE T.sequencial_titulo = ?",
+                 a[0].toInteger(), [&](auto texto) { nome = Variant(texto(0)); });
+        return nome;
+    });
+    // The titles a movement pays, as a receipt names them: "DUP-4101/1, NF-4108".
+    database.createFunction("darvo_fin.f_titulos_pagos_cheque", 1, [db](std::span<const Variant> a) -> Variant {
+        if (a[0].isNull()) return Variant();
+        std::string lista;
+        consulta(db,
+                 "SELECT trim(T.codigo_especie), trim(T.numero_titulo) FROM \"darvo_fin.titulo_pago\" P"
+                 " JOIN \"darvo_fin.titulo\" T ON T.sequencial_titulo = P.sequencial_titulo"
+                 " WHERE P.sequencial_movimento_bancario = ? ORDER BY P.sequencial_titulo_pago",
+                 a[0].toInteger(), [&](auto texto) { lista += (lista.empty() ? "" : ", ") + texto(0) + "-" + texto(1); });
+        return lista.empty() ? Variant() : Variant(lista);
     });
 }
 

@@ -106,4 +106,75 @@ std::string LocalData(std::string_view cidade, Date data) {
     return std::string(cidade) + ", " + texto.substr(0, 2) + "    " + utf8::substr(NomeMes(mes), 0, 9);
 }
 
+std::string ListaTitulosVerso(const std::vector<TituloVerso>& titulos) {
+    std::string lista;
+    for (const TituloVerso& t : titulos) {
+        const std::string& banco = t.Numero_Titulo_Banco;
+        const bool semBanco = banco.empty() || banco == "." || banco == "-";
+        lista += (lista.empty() ? "" : ", ") + t.Codigo_Especie + "-" + (semBanco ? t.Numero_Titulo : banco);
+    }
+    return lista;
+}
+
+std::vector<std::string> PedacosVerso(std::string_view lista) {
+    std::vector<std::string> pedacos;
+    const int n = static_cast<int>(utf8::length(lista));
+    if (n == 0) return pedacos;
+    pedacos.push_back(utf8::substr(lista, 0, 20));
+    for (int de = 20; de < std::min(n, 320); de += 60) pedacos.push_back(utf8::substr(lista, de, 60));
+    return pedacos;
+}
+
+std::vector<std::string> LinhasCopia(const CopiaCheque& copia, std::int64_t contador) {
+    constexpr int kTitulosPagina = 14;
+    const std::string numeroCopia = std::to_string(contador);
+    const std::string extenso = utf8::upper(copia.extenso);
+    const std::string banco = Espacos(12) + utf8::substr(copia.banco, 0, 40);
+    const std::string agencia = Espacos(12) + copia.agencia + Espacos(44) + shortDate(copia.data);
+    const std::string nominal = Espacos(29) + utf8::substr(copia.nominal, 0, 45);
+    const std::string regua = Espacos(5) + std::string(69, '=');
+    const bool continua = copia.titulos.size() > static_cast<std::size_t>(kTitulosPagina);
+
+    std::vector<std::string> linhas;
+    auto vazias = [&](int n) { linhas.insert(linhas.end(), static_cast<std::size_t>(std::max(0, n)), std::string()); };
+    linhas.push_back(Espacos(46) + "Copia: " + numeroCopia + "/1");
+    linhas.push_back(banco);
+    linhas.push_back(agencia);
+    vazias(2);
+    linhas.push_back(Espacos(8) + AlinhaDireita(copia.numero, 10) + Espacos(30) +
+                     formatFloat("#,###,##0.00", copia.valor));
+    vazias(1);
+    linhas.push_back(Espacos(7) + utf8::substr(extenso, 0, 65));
+    linhas.push_back(Espacos(7) + utf8::substr(extenso, 65, 100));
+    vazias(1);
+    linhas.push_back(nominal);
+    linhas.push_back(regua);
+
+    int pagina = 1;
+    int naPagina = 0;
+    for (std::size_t i = 0; i < copia.titulos.size(); ++i) {
+        if (continua && naPagina == kTitulosPagina) {
+            vazias(4);
+            linhas.push_back("       CONTINUA NA PROXIMA COPIA");
+            vazias(3);
+            ++pagina;
+            naPagina = 0;
+            linhas.push_back("       CONTINUACAO DA COPIA ANTERIOR         Copia: " + numeroCopia + "/" +
+                             std::to_string(pagina));
+            linhas.push_back(banco);
+            linhas.push_back(agencia);
+            vazias(8);
+            linhas.push_back(nominal);
+            linhas.push_back(regua);
+        }
+        const LinhaCopia& t = copia.titulos[i];
+        linhas.push_back(Espacos(3) + AlinhaDireita(TiraEspacos(t.especie), 5) + " " + AlinhaDireita(TiraEspacos(t.numero), 8) + " " +
+                         t.descricao + " " + AlinhaDireita(formatFloat("#,###,##0.00", t.valor), 12));
+        ++naPagina;
+    }
+    // A copy of one page holds 22 title lines; the last page of a continued copy 21.
+    vazias((continua ? 21 : 22) - naPagina);
+    return linhas;
+}
+
 }  // namespace darvo::fin::cheque

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/values/datetime.h"
 #include "platform/values/money.h"
@@ -53,5 +54,36 @@ std::string NominalCheque(std::string_view nominal);
 
 // "CIDADE, dd    Mês" (the month's name cut at 9 characters); the year goes apart.
 std::string LocalData(std::string_view cidade, Date data);
+
+// ---- the back of a cheque ----
+
+struct TituloVerso {
+    std::string Numero_Titulo, Numero_Titulo_Banco, Codigo_Especie;  // trimmed
+};
+// The titles a cheque pays as its back lists them, separated by ", ": kind + "-" + the bank's number, or the
+// title's own number when the bank's is "." or "-" (or missing).
+std::string ListaTitulosVerso(const std::vector<TituloVerso>& titulos);
+// The list cut for the back: characters 1-20 beside the caption, then 21-80, 81-140, 141-200, 201-260 and 261-320
+// on the five lines below. Only the pieces that hold text; what passes 320 characters is left off.
+std::vector<std::string> PedacosVerso(std::string_view lista);
+
+// ---- the text copy of a cheque ----
+
+struct LinhaCopia {
+    std::string especie;    // title kind
+    std::string numero;     // title number (padded by the query)
+    std::string descricao;  // title description (padded by the query)
+    Money valor;            // net amount paid
+};
+struct CopiaCheque {
+    std::string banco, agencia, numero, nominal;
+    Date data;
+    Money valor;
+    std::string extenso;  // the amount in words, as the component gives them
+    std::vector<LinhaCopia> titulos;
+};
+// The lines of a cheque's copy numbered `contador`: one page of 22 title lines, or, from 15 titles on, pages of
+// 14 titles that continue on the next one, the last filled to 21 title lines.
+std::vector<std::string> LinhasCopia(const CopiaCheque& copia, std::int64_t contador);
 
 }  // namespace darvo::fin::cheque

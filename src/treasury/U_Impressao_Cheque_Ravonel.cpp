@@ -115,8 +115,8 @@ TF_Impressao_Cheque_Ravonel::TF_Impressao_Cheque_Ravonel(QWidget* parent) : TF_S
     rotulo(conta, "Conta", 8, 66);
     AdrockSpinEdit2 = numero(conta, "AdrockSpinEdit2", 70, 66, 76);
     B_Conta = botao(conta, "B_Conta", "...", 148, 66);
-    Edit4 = nome(conta, "Edit4", 172, 66, 184);
-    B_Consulta = botao(conta, "B_Consulta", "Executa a consulta", 358, 66, 76);
+    Edit4 = nome(conta, "Edit4", 172, 66, 140);
+    B_Consulta = botao(conta, "B_Consulta", "Executa a consulta", 316, 66, 118);
     B_Consulta->setToolTip("Executa a consulta");
 
     auto* numeracao = new QGroupBox(QString::fromUtf8("Numeração de Cheques"), c);
