@@ -11,6 +11,7 @@
 #include "cmd_cheques.h"
 #include "commands.h"
 #include "dataset_output.h"
+#include "demo_pasta.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/print/output.h"
@@ -210,16 +211,7 @@ int cmdCheques(const Options& options) {
 
 void demoCheques(HostSession& session, const std::filesystem::path& dir) {
     // Cheque.txt goes to the current directory, its printer data to a file: both the demo's for this step.
-    struct Local {
-        QString anterior = QDir::currentPath();
-        print::RawDestination impressora = print::rawPrinter();
-        ~Local() {
-            print::setRawPrinter(impressora);
-            QDir::setCurrent(anterior);
-        }
-    } local;
-    if (!QDir::setCurrent(QString::fromStdString(dir.string()))) throw Error("cannot enter " + dir.string());
-    print::setRawPrinter({print::RawDestination::Kind::File, (dir / "cheques-copia.prn").string()});
+    PastaDemo pasta(dir, "cheques-copia.prn");
     const PedidoCheques pedido{"1", "", "", "1001", "1003", (dir / "cheques.prn").string(), "1",
                                (dir / "cheques-relacao.pdf").string(), (dir / "cheques-recibos.pdf").string()};
     if (imprimeCheques(session, pedido) != 0) throw Error("cheques failed");

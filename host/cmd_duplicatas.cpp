@@ -10,6 +10,7 @@
 #include "cmd_duplicatas.h"
 #include "commands.h"
 #include "dataset_output.h"
+#include "demo_pasta.h"
 #include "erp/forms/boletos_form.h"
 #include "erp/forms/duplicatas_form.h"
 #include "platform/errors.h"
@@ -117,16 +118,7 @@ void demoDuplicatas(HostSession& session, const std::filesystem::path& dir) {
     ui::ScopedDialogs scope(dialogs);
     {
         // Dup.txt goes to the current directory, the printer data to a file: both the demo's for this step.
-        struct Local {
-            QString anterior = QDir::currentPath();
-            print::RawDestination impressora = print::rawPrinter();
-            ~Local() {
-                print::setRawPrinter(impressora);
-                QDir::setCurrent(anterior);
-            }
-        } local;
-        if (!QDir::setCurrent(QString::fromStdString(dir.string()))) throw Error("cannot enter " + dir.string());
-        print::setRawPrinter({print::RawDestination::Kind::File, (dir / "duplicatas-corvamilha.prn").string()});
+        PastaDemo pasta(dir, "duplicatas-corvamilha.prn");
         if (imprimeDuplicatas(session, leiaute("corvamilha"), {2001}, {}) != 0) throw Error("duplicatas corvamilha failed");
     }
     const std::string pdf = (dir / "duplicatas-brunazelo.pdf").string();
