@@ -7,6 +7,7 @@
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 #include "returns/Retorno.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
@@ -55,6 +56,7 @@ std::span<const Exportacao> exportacoes() {
         lotes<real::declaracao>("real"),
         plano<safra::declaracao>("safra"),
         lotes<santander::declaracao>("santander"),
+        plano<unibanco::declaracao>("unibanco"),
 
         retorno(retorno::bradesco::Layout),
         retorno(retorno::cnab240::Layout),

@@ -132,6 +132,17 @@ FieldValue valorPago(const ContextoRemessa& c) { return FieldValue(c.valores.val
 FieldValue acrescimos(const ContextoRemessa& c) { return FieldValue(c.valores.acrescimos); }
 FieldValue deducoes(const ContextoRemessa& c) { return FieldValue(c.valores.deducoes); }
 FieldValue valorDocumento(const ContextoRemessa& c) { return FieldValue(c.valores.valorDocumento); }
+FieldValue percentualReceita(const ContextoRemessa& c) {
+    const std::int64_t receita = c.montante(col.valor_receita_bruta_acumulada).units();
+    if (receita == 0) return FieldValue("");
+    const std::int64_t num = c.valores.valorDocumento.units() * 10000;
+    std::int64_t q = num / receita;
+    const std::int64_t r = num % receita;
+    const std::int64_t dobro = 2 * (r < 0 ? -r : r), den = receita < 0 ? -receita : receita;
+    const bool negativo = (num < 0) != (receita < 0);
+    if (dobro > den || (dobro == den && q % 2 != 0)) q += negativo ? -1 : 1;
+    return FieldValue(q);
+}
 FieldValue sequencia(const ContextoRemessa& c) { return FieldValue(c.contadores.sequencia); }
 FieldValue numeroLote(const ContextoRemessa& c) { return FieldValue(c.lote.numero); }
 FieldValue modalidadeLote(const ContextoRemessa& c) { return FieldValue(c.lote.modalidade); }

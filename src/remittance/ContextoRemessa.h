@@ -55,6 +55,7 @@ public:
     Coluna codigo_fornecedor = coluna("codigo_fornecedor");
     Coluna sequencial_item_pagamento = coluna("sequencial_item_pagamento");
     Coluna modalidade_pagamento = coluna("modalidade_pagamento");
+    Coluna descricao_modalidade = coluna("descricao_modalidade");
     Coluna finalidade_doc = coluna("finalidade_doc");
     Coluna origem = coluna("origem");
     Coluna codigo_rastreamento = coluna("codigo_rastreamento");
@@ -80,6 +81,7 @@ public:
     Coluna cpf_favorecido = coluna("cpf_favorecido");
     // The payee's bank account.
     Coluna codigo_banco_fornecedor = coluna("codigo_banco_fornecedor");
+    Coluna nome_banco_fornecedor = coluna("nome_banco_fornecedor");
     Coluna codigo_agencia_fornecedor = coluna("codigo_agencia_fornecedor");
     Coluna digito_agencia_fornecedor = coluna("digito_agencia_fornecedor");
     Coluna conta_corrente = coluna("conta_corrente");
@@ -102,6 +104,7 @@ public:
     // Slips: the bar code and its parts, the drawee and the drawer.
     Coluna carteira = coluna("carteira");
     Coluna nosso_numero = coluna("nosso_numero");
+    Coluna numero_titulo_banco = coluna("numero_titulo_banco");
     Coluna campo_livre = coluna("campo_livre");
     Coluna digito_codigo_barra = coluna("DIGITO_CODIGO_BARRA");
     Coluna codigo_indice = coluna("CODIGO_INDICE");
@@ -235,6 +238,8 @@ public:
     bool titulo = false;     // tipo "D"
     ValoresItem valores;
     ContadoresRemessa contadores;
+    // A value a layout carries from one item to the next within a pass, empty at its start.
+    mutable std::string memoria;
 
 private:
     std::vector<const db::Field*> campos_;
@@ -279,6 +284,9 @@ FieldValue valorPago(const ContextoRemessa& c);
 FieldValue acrescimos(const ContextoRemessa& c);
 FieldValue deducoes(const ContextoRemessa& c);
 FieldValue valorDocumento(const ContextoRemessa& c);
+// The document value's share of the gross revenue (valor_receita_bruta_acumulada) in ten-thousandths, rounded half
+// to even; no revenue writes zeros.
+FieldValue percentualReceita(const ContextoRemessa& c);
 // The counters.
 FieldValue sequencia(const ContextoRemessa& c);
 FieldValue numeroLote(const ContextoRemessa& c);

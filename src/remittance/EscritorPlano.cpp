@@ -1,6 +1,7 @@
 #include "remittance/EscritorPlano.h"
 
 #include <algorithm>
+#include <limits>
 
 
 namespace darvo::fin {
@@ -23,7 +24,7 @@ std::vector<const R*> DeclaracaoPlano::registros() const {
 }
 
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha) {
-    return recordByConstants(registros, linha, 3);
+    return recordByConstants(registros, linha, std::numeric_limits<int>::max());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -48,19 +49,32 @@ void LeiautePlano::escreveRegistros(Remessa& remessa) {
 
     n.sequencia = 1;
     if (d_.header) escreve(*d_.header);
-    conf.ValorEsperado = itens.eof() ? Money() : c.montante(col.valor_total);
+    if (d_.contaControle) {
+        n.qtdeControle = 1;
+        n.qtdeDetalhes = 1;
+    }
+    if (!d_.valorEsperado) conf.ValorEsperado = itens.eof() ? Money() : c.montante(col.valor_total);
     for (; !itens.eof(); itens.next()) {
         c.preparaItem();
         c.calculaValores();
         ++n.sequencia;
+        if (d_.valorEsperado) conf.ValorEsperado += d_.valorEsperado(c);
         // The checks refuse a modality without a record; should one come, the file check reports the count.
-        if (const R* detalhe = d_.detalhe(c.modalidade)) escreve(*detalhe);
+        const R* detalhe = d_.detalhe(c.modalidade);
+        if (detalhe) escreve(*detalhe);
         ++n.qtdeDetalhes;
-        n.valorGerado += d_.valorGerado ? d_.valorGerado(c) : c.valores.valorPago;
+        ++n.qtdeRegistros;
+        if (detalhe) n.valorGerado += d_.valorGerado ? d_.valorGerado(c) : c.valores.valorPago;
         if (d_.somaAjustes && d_.somaAjustes(c)) {
             n.acrescimosArquivo += c.valores.acrescimos;
             n.deducoesArquivo += c.valores.deducoes;
         }
+    }
+    if (d_.contaControle) {
+        ++n.qtdeControle;
+        ++n.qtdeDetalhes;
+        conf.QtdeControle = n.qtdeControle;
+        conf.QtdeRegistros = n.qtdeRegistros;
     }
     remessa.QtdeDetalhes = n.qtdeDetalhes;
     conf.ValorGerado = n.valorGerado;

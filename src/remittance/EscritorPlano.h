@@ -32,6 +32,11 @@ struct DeclaracaoPlano {
     Money (*valorGerado)(const ContextoRemessa&) = nullptr;
     // The details whose additions and deductions the file sums for its trailer (none: no sums).
     bool (*somaAjustes)(const ContextoRemessa&) = nullptr;
+    // The amount every item adds to ValorEsperado (none: ValorEsperado is valor_total of the first item).
+    Money (*valorEsperado)(const ContextoRemessa&) = nullptr;
+    // The run's record counts kept apart: QtdeControle the header and the trailer, QtdeRegistros the items,
+    // QtdeDetalhes every record (otherwise QtdeDetalhes counts the items alone).
+    bool contaControle = false;
 
     // The detail record of a modality, or nullptr.
     const R* detalhe(std::string_view modalidade) const;
@@ -56,7 +61,8 @@ private:
     const DeclaracaoPlano& d_;
 };
 
-// The record a written line is: by the record type at its first positions ("1", "PAY").
+// The record a written line is: the first whose constants the line holds (the record type at its first positions,
+// "1" or "PAY", and where several records share a type, the constants that tell them apart).
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha);
 
 // A run of an export on a declaration: the job routine of a bank.

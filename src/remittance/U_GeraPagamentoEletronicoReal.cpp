@@ -40,19 +40,6 @@ std::string versao(const ContextoRemessa& c) {
     return v010 ? "010" : "030";
 }
 
-// The share of the gross revenue in ten-thousandths, rounded half to even; no revenue writes zeros.
-FieldValue percentualReceita(const ContextoRemessa& c) {
-    const std::int64_t receita = c.montante(col.valor_receita_bruta_acumulada).units();
-    if (receita == 0) return FieldValue("");
-    const std::int64_t num = c.valores.valorDocumento.units() * 10000;
-    std::int64_t q = num / receita;
-    const std::int64_t r = num % receita;
-    const std::int64_t dobro = 2 * (r < 0 ? -r : r), den = receita < 0 ? -receita : receita;
-    const bool negativo = (num < 0) != (receita < 0);
-    if (dobro > den || (dobro == den && q % 2 != 0)) q += negativo ? -1 : 1;
-    return FieldValue(q);
-}
-
 // Positions 135-230 of a segment N, by the lot's modality (133-134).
 std::size_t varianteN(const BlockKeys& k) {
     if (k[0] == "17") return 1;
