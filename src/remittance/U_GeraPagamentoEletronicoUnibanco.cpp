@@ -187,6 +187,23 @@ F quatorze() { return F(235, 236, "constante_14", N, "14"); }
 F zeros248() { return F(248, 258, "zeros", N, "00000000000"); }
 F zeroUm() { return F(259, 260, "constante_01", N, "01"); }
 
+// 248-280 of the credits: zeros, "01", "0" (or a blank) and a blank, and the control number of the record's
+// positions 33-50; a credit with address leaves its number to a DARF Simples after it.
+std::vector<F> controleCredito(const R& (*registro)(), bool zero261, bool lembra = false) {
+    return {
+        zeros248(),
+        zeroUm(),
+        zero261 ? F(261, 261, "constante_0", N, "0") : F(261, 261, Blanks),
+        F(262, 262, Blanks),
+        F(263, 280, "numero_controle", N,
+          [registro, lembra](const ContextoRemessa& c) {
+              std::string favorecido = posicoes33a50(registro(), c);
+              if (lembra) c.memoria = favorecido;
+              return controle(c, favorecido);
+          }),
+    };
+}
+
 const R& header() {
     static const R r{"header", 1, 320, {
         F(1, 1, "tipo_registro", N, "0"),
@@ -395,12 +412,8 @@ const R& creditoAgencia() {
         {F(177, 219, Blanks),
          numeroTitulo(),
          quatorze(),
-         F(237, 247, Blanks),
-         zeros248(),
-         zeroUm(),
-         F(261, 262, Blanks),
-         F(263, 280, "numero_controle", N,
-           [](const ContextoRemessa& c) { return controle(c, posicoes33a50(creditoAgencia(), c)); })},
+         F(237, 247, Blanks)},
+        controleCredito(creditoAgencia, false),
         inscricaoFavorecido(),
         {F(297, 314, Blanks), F(315, 320, "sequencia", N, sequencia)},
     })};
@@ -430,13 +443,9 @@ const R& ordemCredito() {
          quatorze(),
          F(237, 241, "codigo_ordem", N,
            [](const ContextoRemessa& c) { return FieldValue(outroBanco(c) ? "77500" : "77445"); }),
-         F(242, 247, "data_vencimento_original", N, dataItem(col.data_vencimento_original, "ddmmyy")),
-         zeros248(),
-         zeroUm(),
-         F(261, 262, Blanks),
-         F(263, 280, "numero_controle", N,
-           [](const ContextoRemessa& c) { return controle(c, posicoes33a50(ordemCredito(), c)); }),
-         F(281, 300, "sequencial_item_pagamento", N, {first(20)}, item(col.sequencial_item_pagamento)),
+         F(242, 247, "data_vencimento_original", N, dataItem(col.data_vencimento_original, "ddmmyy"))},
+        controleCredito(ordemCredito, false),
+        {F(281, 300, "sequencial_item_pagamento", N, {first(20)}, item(col.sequencial_item_pagamento)),
          F(301, 313, Blanks),
          digitoConta314(),
          F(315, 320, "sequencia", N, sequencia)},
@@ -456,13 +465,8 @@ const R& creditoConta() {
          F(125, 219, Blanks),
          numeroTitulo(),
          quatorze(),
-         F(237, 247, Blanks),
-         zeros248(),
-         zeroUm(),
-         F(261, 261, "constante_0", N, "0"),
-         F(262, 262, Blanks),
-         F(263, 280, "numero_controle", N,
-           [](const ContextoRemessa& c) { return controle(c, posicoes33a50(creditoConta(), c)); })},
+         F(237, 247, Blanks)},
+        controleCredito(creditoConta, true),
         inscricaoFavorecido(),
         {F(297, 306, Blanks),
          // Blanks for a purpose the bank has no code for.
@@ -495,17 +499,8 @@ const R& creditoEndereco() {
          F(217, 219, "zeros", N, "000"),
          numeroTitulo(),
          quatorze(),
-         F(237, 247, Blanks),
-         zeros248(),
-         zeroUm(),
-         F(261, 261, "constante_0", N, "0"),
-         F(262, 262, Blanks),
-         F(263, 280, "numero_controle", N,
-           [](const ContextoRemessa& c) {
-               // A "05" after it takes this number for its own.
-               c.memoria = posicoes33a50(creditoEndereco(), c);
-               return controle(c, c.memoria);
-           })},
+         F(237, 247, Blanks)},
+        controleCredito(creditoEndereco, true, true),
         inscricaoFavorecido(),
         {F(297, 306, Blanks),
          F(307, 311, "cep_fornecedor", N, {digits8, first(5)}, item(col.cep_fornecedor)),
