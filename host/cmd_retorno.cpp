@@ -24,10 +24,12 @@ int executaRetorno(HostSession& session, TF_Processar_Retorno& form, const std::
     AbreFormularioRetorno(form);
     form.Edit2.Text = arquivo;
     auto entry = session.entry<void (*)(TF_Processar_Retorno**)>(("ex_processar_retorno_" + banco).c_str());
-    return runJob([&] {
+    const int status = runJob([&] {
         TF_Processar_Retorno* pointer = &form;
         entry(&pointer);
     });
+    // The return asks nothing it could be cancelled at: its silent abort follows a refusal it has shown.
+    return status == 2 ? 1 : status;
 }
 
 const char* estadoBotao(const TF_Processar_Retorno& form) {
@@ -70,7 +72,7 @@ int cmdRetorno(const Options& options) {
             saida["Label8"] = form.Label8.Caption;
             saida["b_processa"] = form.b_processa.Enabled;
             saida["Q_Retorno"] = datasetJson(form.Q_Retorno);
-            std::printf("%s\n", saida.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+            std::printf("%s\n", jsonText(saida).c_str());
             break;
         }
     }

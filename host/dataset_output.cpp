@@ -56,6 +56,20 @@ nlohmann::ordered_json datasetJson(db::Query& dataset) {
     return rows;
 }
 
+std::string jsonText(const nlohmann::ordered_json& value) {
+    std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The dump escapes bytes below 0x20 itself; a DEL can only stand inside a string, where \u007f means the same.
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\x7f')
+            out += "\\u007f";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string escapeControls(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -128,7 +142,7 @@ std::string padded(const std::string& text, std::size_t width, bool right) {
 
 void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out) {
     if (format == OutputFormat::Json) {
-        std::fprintf(out, "%s\n", datasetJson(dataset).dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        std::fprintf(out, "%s\n", jsonText(datasetJson(dataset)).c_str());
         return;
     }
     std::vector<std::string> names = dataset.fieldNames();

@@ -27,6 +27,9 @@ void printDataset(db::Query& dataset, OutputFormat format, std::FILE* out = stdo
 
 // JSON: one object a row, Null as null, dates as ISO 8601, amounts as exact decimal strings with two decimals.
 nlohmann::ordered_json datasetJson(db::Query& dataset);
+// JSON text, two-space indented: every control character escaped (DEL too, which JSON would let through), invalid
+// UTF-8 replaced.
+std::string jsonText(const nlohmann::ordered_json& value);
 // A CSV cell: always quoted, control characters escaped, a leading "=", "+", "-" or "@" of anything but a plain
 // number neutralised with a quote mark.
 std::string csvCell(const std::string& text);

@@ -268,6 +268,12 @@ TEST_F(HostHostil, ReturnLinesOfAnotherLengthAreToldAndForeignFilesRefused) {
     EXPECT_EQ(estranho.status, 1) << estranho.err;
     EXPECT_NE(estranho.err.find("nenhuma linha tem 240 posições"), std::string::npos) << estranho.err;
     EXPECT_EQ(estranho.out.find("\r\n"), estranho.out.size() - 2) << "only the header row: " << estranho.out;
+
+    // A remittance given as a return is refused with its warning: the run did not complete, so exit 1, not 2.
+    const Result remessa = host({"retorno", "--db", q(db), "--banco", "bradesco", "--arquivo",
+                                 q(fs::path(DARVO_SOURCE_DIR) / "tests/fixtures/remessa/bradesco/PG130300.REM")});
+    EXPECT_EQ(remessa.status, 1) << remessa.err;
+    EXPECT_NE(remessa.err.find("Não pode ser processado no Retorno um arquivo de Remessa"), std::string::npos) << remessa.err;
 }
 
 TEST(SaidaDeDados, CsvCellsAreQuotedEscapedAndNeverFormulas) {
@@ -290,6 +296,15 @@ TEST(SaidaDeDados, CsvCellsAreQuotedEscapedAndNeverFormulas) {
     };
     for (const Case& c : cases) EXPECT_EQ(darvo::host::csvCell(c.value), c.cell) << c.value;
     EXPECT_EQ(darvo::host::escapeControls("nome\x1b]0;titulo\x07\x7f"), R"c(nome\x1b]0;titulo\x07\x7f)c");
+}
+
+// JSON carries no raw control byte either: the dump escapes those below 0x20, DEL is escaped on top of it.
+TEST(SaidaDeDados, JsonEscapesEveryControlCharacter) {
+    nlohmann::ordered_json row;
+    row["nome"] = "a\x1b[2Jb\x7f\x01";
+    const std::string text = darvo::host::jsonText(row);
+    EXPECT_EQ(text, "{\n  \"nome\": \"a\\u001b[2Jb\\u007f\\u0001\"\n}");
+    EXPECT_EQ(nlohmann::json::parse(text)["nome"], row["nome"]);
 }
 
 }  // namespace
