@@ -381,19 +381,6 @@ void Remessa::ValidaArquivoRemessa() {
         info(mensagem);
     };
     const LeitorArquivo arquivo(temporario_.empty() ? caminho_ : temporario_);
-    // The first two records, the last one and the number of records: all the checks need of the file beyond a
-    // record at a time.
-    std::string primeira, segunda, ultima;
-    std::int64_t T = 0;
-    arquivo.percorre([&](std::int64_t n, std::string_view l) {
-        if (n == 1) primeira = l;
-        if (n == 2) segunda = l;
-        T = n;
-        return true;
-    });
-    auto linha = [&](std::int64_t n) -> std::string_view {  // record 1 or 2; empty past the end
-        return n == 1 ? std::string_view(primeira) : n == 2 ? std::string_view(segunda) : std::string_view();
-    };
     const bool pagfor500 = B == 237 && L == "CNAB 500";
     const bool bradesco240 = B == 237 && L == "CNAB 240";
 
@@ -416,15 +403,48 @@ void Remessa::ValidaArquivoRemessa() {
         if (L == "CNAB 600") return 600;
         return 0;
     };
+    // How the layout's last record is found: its type and sequence at the record's end (each record after the
+    // header read), its type at position 8 (each record from the third read), or "TRL" with its count.
+    enum class Final { Sequencia, Tipo, Trl, Nenhum };
+    const Final final = pagfor500 || B == 409                                             ? Final::Sequencia
+                        : B == 341 || B == 356 || bradesco240 || B == 1 || B == 399 ? Final::Tipo
+                        : B == 745                                                    ? Final::Trl
+                                                                                      : Final::Nenhum;
+    const std::size_t fimRegistro = pagfor500 ? 500 : 320;
+
+    // One pass over the file gathers what every check below needs: the first two records and the last one, the
+    // number of records, the first of a wrong length, the first whose integers cannot be read, and the last
+    // record's type and sequence. The checks then fail in the order they are made.
+    std::string primeira, segunda, ultima;
+    std::int64_t T = 0, tamanhoErrado = 0, ilegivel = 0, tipo = 0, sequencia = 0;
     arquivo.percorre([&](std::int64_t n, std::string_view l) {
-        const std::int64_t esperado = tamanhoDe(l);
-        if (esperado >= 0 && static_cast<std::int64_t>(l.size()) != esperado) {
-            falha("Arquivo com erro na linha " + std::to_string(n) + " (Tamanho inválido)." + kCR +
-                  "Tente gerá-lo novamente!");
-            return false;
+        if (n == 1) primeira = l;
+        if (n == 2) segunda = l;
+        T = n;
+        if (!tamanhoErrado) {
+            const std::int64_t esperado = tamanhoDe(l);
+            if (esperado >= 0 && static_cast<std::int64_t>(l.size()) != esperado) tamanhoErrado = n;
+        }
+        if (final == Final::Trl) ultima = l;
+        if (ilegivel) return true;
+        try {
+            if (final == Final::Sequencia && n >= 2) {
+                tipo = LeInteiro(posicoes(l, 1, 1));
+                sequencia = LeInteiro(posicoes(l, fimRegistro - 5, fimRegistro));
+            } else if (final == Final::Tipo && n >= 3) {
+                tipo = LeInteiro(posicoes(l, 8, 8));
+            }
+        } catch (const Error&) {
+            ilegivel = n;
         }
         return true;
     });
+    auto linha = [&](std::int64_t n) -> std::string_view {  // record 1 or 2; empty past the end
+        return n == 1 ? std::string_view(primeira) : n == 2 ? std::string_view(segunda) : std::string_view();
+    };
+    if (tamanhoErrado)
+        falha("Arquivo com erro na linha " + std::to_string(tamanhoErrado) + " (Tamanho inválido)." + kCR +
+              "Tente gerá-lo novamente!");
 
     // The file holds exactly the records the run wrote: a record split by what a field carried, or one short,
     // is no file to send, whatever the layout checks below.
@@ -475,32 +495,15 @@ void Remessa::ValidaArquivoRemessa() {
         const std::string trailerLinha = "Problemas com o registro Trailler(linha " + std::to_string(T) +
                                          ")! Tente gerá-lo novamente!";
         const std::string faltamLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
-        if (pagfor500 || B == 409) {
-            const std::size_t fim = pagfor500 ? 500 : 320;
-            std::int64_t tipo = 0, sequencia = 0;
-            arquivo.percorre([&](std::int64_t n, std::string_view l) {
-                if (n >= 2) {
-                    tipo = inteiro(n, posicoes(l, 1, 1));
-                    sequencia = inteiro(n, posicoes(l, fim - 5, fim));
-                }
-                return true;
-            });
+        if (ilegivel) throw LinhaIlegivel{ilegivel};
+        if (final == Final::Sequencia) {
             if (tipo != 9)
                 falha(pagfor500 ? faltaTrailler : trailerLinha);
             else if (T != sequencia)
                 falha(faltamLinhas);
-        } else if (B == 341 || B == 356 || bradesco240 || B == 1 || B == 399) {
-            std::int64_t tipo = 0;
-            arquivo.percorre([&](std::int64_t n, std::string_view l) {
-                if (n >= 3) tipo = inteiro(n, posicoes(l, 8, 8));
-                return true;
-            });
+        } else if (final == Final::Tipo) {
             if (tipo != 9) falha(B == 1 || B == 399 ? faltaTrailler : trailerLinha);
-        } else if (B == 745) {
-            arquivo.percorre([&](std::int64_t n, std::string_view l) {
-                if (n == T) ultima = l;
-                return true;
-            });
+        } else if (final == Final::Trl) {
             if (ultima.substr(0, 3) != "TRL")
                 falha(trailerLinha);
             else if (inteiro(T, posicoes(ultima, 4, 18)) + 1 != T)

@@ -268,12 +268,6 @@ TEST_F(HostHostil, ReturnLinesOfAnotherLengthAreToldAndForeignFilesRefused) {
     EXPECT_EQ(estranho.status, 1) << estranho.err;
     EXPECT_NE(estranho.err.find("nenhuma linha tem 240 posições"), std::string::npos) << estranho.err;
     EXPECT_EQ(estranho.out.find("\r\n"), estranho.out.size() - 2) << "only the header row: " << estranho.out;
-
-    // A remittance given as a return is refused with its warning: the run did not complete, so exit 1, not 2.
-    const Result remessa = host({"retorno", "--db", q(db), "--banco", "bradesco", "--arquivo",
-                                 q(fs::path(DARVO_SOURCE_DIR) / "tests/fixtures/remessa/bradesco/PG130300.REM")});
-    EXPECT_EQ(remessa.status, 1) << remessa.err;
-    EXPECT_NE(remessa.err.find("Não pode ser processado no Retorno um arquivo de Remessa"), std::string::npos) << remessa.err;
 }
 
 TEST(SaidaDeDados, CsvCellsAreQuotedEscapedAndNeverFormulas) {

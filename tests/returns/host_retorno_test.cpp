@@ -104,11 +104,11 @@ TEST_F(HostRetornoTest, JsonAndTableCarryTheKindTheCaptionAndTheButton) {
         << table.out;
 }
 
-TEST_F(HostRetornoTest, ARemittanceFileEndsCancelledWithTheWarning) {
+TEST_F(HostRetornoTest, ARemittanceFileIsRefusedWithTheWarning) {
     auto lines = darvo::testing::bradesco::file('1', {{.numero = "D230101"}});
     lines[0] = darvo::testing::bradesco::header('1', '0');
     auto r = host("retorno --db " + db_ + " --banco bradesco --arquivo " + file(lines) + " --formato csv", dir_);
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 1);  // refused, not cancelled: the run did not complete
     EXPECT_NE(r.err.find("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("\r\n"), r.out.size() - 2) << "only the header row: " << r.out;
 }
@@ -125,7 +125,7 @@ TEST_F(HostRetornoTest, AFileTheRemittanceWroteIsRefused) {
     ASSERT_FALSE(written.empty()) << sent.out << sent.err;
 
     auto r = host("retorno --db " + db_ + " --banco bradesco --arquivo " + written + " --formato json", dir_);
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("\"Q_Retorno\": []"), std::string::npos) << r.out;
 }

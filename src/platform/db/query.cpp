@@ -201,8 +201,7 @@ void Query::open() {
             const int identity = identityLast_ ? n : -1;
             while (fetch()) {
                 Row& r = rows_.emplace_back();
-                r.values.reserve(fields_.size());
-                for (auto& f : fields_) r.values.push_back(f->value_);
+                r.values = packedCurrent();
                 if (identity >= 0) cursor_->read(identity, FieldType::Unknown, r.identity);
             }
             cursor_.reset();
@@ -307,11 +306,15 @@ std::size_t Query::prevVisible(std::size_t from) const {
 }
 
 void Query::loadRow(std::size_t i) {
-    for (std::size_t k = 0; k < fields_.size(); ++k) {
-        fields_[k]->value_ = i < rows_.size() ? rows_[i].values[k] : Variant();
-        fields_[k]->old_ = Variant();
-        fields_[k]->editing_ = false;
+    for (auto& f : fields_) {
+        f->value_ = Variant();
+        f->old_ = Variant();
+        f->editing_ = false;
     }
+    if (i < rows_.size())
+        rows_[i].values.unpack([&](std::size_t k, Variant&& v) {
+            if (k < fields_.size()) fields_[k]->value_ = std::move(v);
+        });
 }
 
 void Query::checkEditing(const char* what) const {
@@ -472,6 +475,10 @@ void Query::append() {
     insertAt_ = rows_.size();
 }
 
+PackedValues Query::packedCurrent() const {
+    return PackedValues::pack(fields_.size(), [&](std::size_t k) -> const Variant& { return fields_[k]->value_; });
+}
+
 std::vector<Variant> Query::currentValues() const {
     std::vector<Variant> values;
     values.reserve(fields_.size());
@@ -485,17 +492,17 @@ void Query::post() {
     if (state_ == DatasetState::Edit) {
         Row& r = rows_.at(current_);
         if (writeThrough_) {
-            writeRow(UpdateSQL::Kind::Modify, currentValues(), r.values, r.identity);
+            writeRow(UpdateSQL::Kind::Modify, currentValues(), r.values.values(), r.identity);
         } else if (r.status == Row::Status::Unmodified) {
             r.original = r.values;
             r.status = Row::Status::Modified;
         }
-        for (std::size_t k = 0; k < fields_.size(); ++k) r.values[k] = fields_[k]->value_;
+        r.values = packedCurrent();
     } else {
         Row r;
-        r.values = currentValues();
+        r.values = packedCurrent();
         if (writeThrough_) {
-            writeRow(UpdateSQL::Kind::Insert, r.values, {}, Variant());
+            writeRow(UpdateSQL::Kind::Insert, currentValues(), {}, Variant());
             r.identity = database().lastInsertIdentity();
         } else {
             r.status = Row::Status::Inserted;
@@ -536,7 +543,10 @@ void Query::deleteRecord() {
     if (isEmpty()) throw Error("Cannot perform this operation on an empty dataset");
     if (beforeDelete) beforeDelete(*this);
     Row& r = rows_[current_];
-    if (writeThrough_) writeRow(UpdateSQL::Kind::Delete, r.values, r.values, r.identity);
+    if (writeThrough_) {
+        const std::vector<Variant> values = r.values.values();
+        writeRow(UpdateSQL::Kind::Delete, values, values, r.identity);
+    }
     if (writeThrough_ || r.status == Row::Status::Inserted) {
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
     } else {
@@ -636,9 +646,15 @@ void Query::applyUpdates() {
     for (const Row& r : rows_) {
         switch (r.status) {
         case Row::Status::Unmodified: break;
-        case Row::Status::Modified: writeRow(UpdateSQL::Kind::Modify, r.values, r.original, r.identity); break;
-        case Row::Status::Inserted: writeRow(UpdateSQL::Kind::Insert, r.values, {}, Variant()); break;
-        case Row::Status::Deleted: writeRow(UpdateSQL::Kind::Delete, r.original, r.original, r.identity); break;
+        case Row::Status::Modified:
+            writeRow(UpdateSQL::Kind::Modify, r.values.values(), r.original.values(), r.identity);
+            break;
+        case Row::Status::Inserted: writeRow(UpdateSQL::Kind::Insert, r.values.values(), {}, Variant()); break;
+        case Row::Status::Deleted: {
+            const std::vector<Variant> original = r.original.values();
+            writeRow(UpdateSQL::Kind::Delete, original, original, r.identity);
+            break;
+        }
         }
     }
 }
@@ -652,7 +668,7 @@ void Query::commitUpdates() {
         if (i == current_) at = kept.size();
         if (rows_[i].status == Row::Status::Deleted) continue;
         rows_[i].status = Row::Status::Unmodified;
-        rows_[i].original.clear();
+        rows_[i].original = PackedValues();
         kept.push_back(std::move(rows_[i]));
     }
     if (at == rows_.size()) at = kept.size();
@@ -674,7 +690,7 @@ void Query::cancelUpdates() {
         Row& r = rows_[i];
         if (r.status == Row::Status::Inserted) continue;
         if (r.status != Row::Status::Unmodified) r.values = std::move(r.original);
-        r.original.clear();
+        r.original = PackedValues();
         r.status = Row::Status::Unmodified;
         kept.push_back(std::move(r));
     }

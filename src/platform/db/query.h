@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/string_list.h"
+#include "platform/db/packed_values.h"
 #include "platform/db/variant.h"
 
 namespace darvo::db {
@@ -194,8 +195,8 @@ private:
         std::size_t size;
     };
     struct Row {
-        std::vector<Variant> values;
-        std::vector<Variant> original;  // as read from the database, kept from the first change on
+        PackedValues values;
+        PackedValues original;  // as read from the database, kept from the first change on
         Variant identity;
         enum class Status { Unmodified, Modified, Inserted, Deleted } status = Status::Unmodified;
     };
@@ -203,6 +204,7 @@ private:
     void writeRow(UpdateSQL::Kind kind, const std::vector<Variant>& values, const std::vector<Variant>& original,
                   const Variant& identity);
     std::vector<Variant> currentValues() const;
+    PackedValues packedCurrent() const;
 
     void syncParams();
     Database& resolve();
