@@ -79,6 +79,11 @@ public:
     Coluna tipo_pessoa_favorecido = coluna("tipo_pessoa_favorecido");
     Coluna cnpj_favorecido = coluna("cnpj_favorecido");
     Coluna cpf_favorecido = coluna("cpf_favorecido");
+    // PIX: the key and its type, the QR code, the payer's message.
+    Coluna tipo_chave = coluna("TIPO_CHAVE");
+    Coluna chave_pix = coluna("CHAVE_PIX");
+    Coluna pix_qrcode = coluna("PIX_QRCODE");
+    Coluna informacao_pix = coluna("INFORMACAO_PIX");
     // The payee's bank account.
     Coluna codigo_banco_fornecedor = coluna("codigo_banco_fornecedor");
     Coluna nome_banco_fornecedor = coluna("nome_banco_fornecedor");

@@ -86,7 +86,8 @@ void LeiauteLotes::abreItensDoLote(Remessa& remessa, ContextoRemessa& c) const {
     itens.close();
     itens.sql().clear();
     itens.sql().setText(remessa.form().SQL_Arquivo);
-    const bool comFinalidade = !TiraEspacos(c.lote.finalidade).empty();
+    const bool comFinalidade =
+        !TiraEspacos(d_.consulta.nuloPelaModalidade ? c.lote.modalidade : c.lote.finalidade).empty();
     const std::string& finalidade = comFinalidade ? d_.consulta.finalidade : d_.consulta.semFinalidade;
     if (d_.consulta.finalidadePrimeiro) itens.sql().add(finalidade);
     itens.sql().add(d_.consulta.modalidade);

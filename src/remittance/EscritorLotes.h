@@ -37,6 +37,8 @@ struct ConsultaLote {
     std::string semFinalidade = "  AND V.FINALIDADE_DOC is null ";
     // The purpose's line first (its text then opens with WHERE, the modality's with AND).
     bool finalidadePrimeiro = false;
+    // Whether the lot's modality, not its purpose, being empty picks the "is null" line.
+    bool nuloPelaModalidade = false;
 };
 
 struct DeclaracaoLotes {

@@ -196,7 +196,7 @@ R segmentoJ() {
     return registro("segmento J", inicio("J"), {
         F(15, 15, "tipo_movimento", N, "0"),
         F(16, 17, "codigo_instrucao", N, "00"),
-        F(18, 61, "codigo_barras", N, {folded, upper}, [](const ContextoRemessa& c) { return FieldValue(CodigoBarras(c, col.data_vencimento_original)); }),
+        F(18, 61, "codigo_barras", N, {folded, upper}, codigoBarras(col.data_vencimento_original)),
         F(62, 91, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
         F(92, 99, "DATA_VENCIMENTO_ORIGINAL", N, dataDDMMYYYY(col.data_vencimento_original)),
         F(100, 114, "valor_documento", Amount, valorDocumento),
@@ -326,6 +326,52 @@ R segmentoW() {
     }};
 }
 
+// State taxes: positions 133-230 of a DARJ (21) and of a GARE (22 to 24) over the common part of a segment N.
+R segmentoNDarj() {
+    R r = substitui(segmentoN(), {
+        F(133, 140, "inscricao_estadual_tributo", N, {digits, folded, first(8)}, item(col.inscricao_estadual_tributo)),
+        F(141, 156, "numero_titulo", N, {digits, folded, first(16)}, item(col.numero_titulo)),
+        F(157, 171, "valor_principal", Amount, valorPago),
+        F(172, 186, "atualizacao_monetaria", N, "0"),
+        F(187, 201, "VALOR_MORA", Amount, montante(col.valor_mora)),
+        F(202, 216, "MULTA", Amount, montante(col.multa)),
+        F(217, 224, "data_vencimento", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
+        F(225, 230, "exercicio", N, {first(6)}, item(col.exercicio)),
+    });
+    r.name = "segmento N (DARJ 21)";
+    return r;
+}
+
+R segmentoNGare() {
+    R r = substitui(segmentoN(), {
+        F(133, 134, "modalidade_pagamento", N, {first(2)}, modalidadeLote),
+        F(135, 142, "data_vencimento", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
+        F(143, 154, "inscricao_estadual_tributo", N, {digits, folded, first(12)}, item(col.inscricao_estadual_tributo)),
+        F(155, 167, "codigo_divida_ativa", N, {digits, folded, first(13)}, item(col.codigo_divida_ativa)),
+        F(168, 173, "exercicio", N, {first(6)}, item(col.exercicio)),
+        F(174, 186, "numero_parcela_notificacao", N, {digits, folded, first(13)}, item(col.numero_parcela_notificacao)),
+        F(187, 201, "valor_principal", Amount, valorPago),
+        F(202, 215, "juros_encargos", Amount, moraEOutras),
+        F(216, 229, "MULTA", Amount, montante(col.multa)),
+        F(230, 230, Blanks),
+    });
+    r.name = "segmento N (GARE 22-24)";
+    return r;
+}
+
+// The FGTS guide identified in full: its revenue code, the contributor and the guide's own identifier.
+R segmentoWGuia() {
+    return substitui(segmentoW(), {
+        F(179, 184, "codigo_receita_tributo", X, {first(6)}, item(col.codigo_receita_tributo)),
+        F(185, 186, "tipo_contribuinte", X, {first(2)}, item(col.tipo_contribuinte)),
+        F(187, 200, "id_contribuinte", X, {alphanumerics, first(14)}, item(col.id_contribuinte)),
+        F(201, 216, "id_fgts", X, {first(16)}, item(col.id_fgts)),
+        F(217, 225, "numero_lacre_conect_social", N, {first(9)}, item(col.numero_lacre_conect_social)),
+        F(226, 227, "digito_lacre_conect_social", N, {first(2)}, item(col.digito_lacre_conect_social)),
+        F(228, 240, Blanks),
+    });
+}
+
 R trailerLote() {
     return R{"trailer lote", 1, 240, {
         F(1, 3, "codigo_banco", N, codigoBanco),
@@ -393,9 +439,10 @@ int FatorVencimento(Date vencimento) {
 }
 
 const Registros& registrosGenericos() {
-    static const Registros r{headerArquivo(), headerLote(), segmentoA(),   segmentoB(),
-                             segmentoJ(),     segmentoJ52(), segmentoN(),  segmentoO(),
-                             segmentoW(),     trailerLote(), trailerArquivo()};
+    static const Registros r{headerArquivo(), headerLote(),    segmentoA(),     segmentoB(),
+                             segmentoJ(),     segmentoJ52(),   segmentoN(),     segmentoO(),
+                             segmentoW(),     trailerLote(),   trailerArquivo(), segmentoNDarj(),
+                             segmentoNGare(), segmentoWGuia()};
     return r;
 }
 
@@ -417,6 +464,12 @@ R substitui(R registro, const std::vector<F>& novos) {
     for (const F& novo : novos)
         campos.insert(std::find_if(campos.begin(), campos.end(), [&](const F& f) { return f.from > novo.to; }), novo);
     return registro;
+}
+
+R comBanco(R registro, const char* codigo) { return substitui(std::move(registro), {F(1, 3, "codigo_banco", N, codigo)}); }
+
+Valor codigoBarras(Coluna vencimento) {
+    return [vencimento](const ContextoRemessa& c) { return FieldValue(CodigoBarras(c, vencimento)); };
 }
 
 const DeclaracaoLotes& declaracao() {

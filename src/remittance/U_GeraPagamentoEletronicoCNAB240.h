@@ -26,6 +26,9 @@ std::string CodigoBarras(const ContextoRemessa& c, Coluna vencimentoDoFator);
 struct Registros {
     R headerArquivo, headerLote, segmentoA, segmentoB, segmentoJ, segmentoJ52, segmentoN, segmentoO, segmentoW,
         trailerLote, trailerArquivo;
+    // Records this layout does not write and the banks that pay state taxes and FGTS guides share: the segment N
+    // of a DARJ (21) and of a GARE (22 to 24), and the segment W that identifies the FGTS guide.
+    R segmentoNDarj, segmentoNGare, segmentoWGuia;
 };
 const Registros& registrosGenericos();
 
@@ -35,6 +38,10 @@ const Registros& registrosGenericos();
 R substitui(R registro, const std::vector<F>& novos);
 // Positions 1-14 of every detail segment (bank, lot, record type, sequence in lot, segment letter).
 std::vector<F> inicio(const char* segmento);
+// The record with a bank's own code in positions 1-3, as the banks that write their code in every record do.
+R comBanco(R registro, const char* codigo);
+// CodigoBarras as a field's value.
+Valor codigoBarras(Coluna vencimentoDoFator);
 
 // The layout's declarations: checks, modality table, records.
 const DeclaracaoLotes& declaracao();

@@ -46,9 +46,10 @@ public:
     void modalidadeLancamento() const;
     void tipoServico() const;
     void linhaDigitavel() const;
+    // A check only one layout makes: its message, logged with the item's keys.
+    void falha(const std::string& mensagem) const;
 
 private:
-    void falha(const std::string& mensagem) const;
     void exige(Coluna coluna, const char* campo, const char* modalidades = "31") const;
 
     const ContextoRemessa& c_;

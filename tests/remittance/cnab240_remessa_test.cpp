@@ -19,7 +19,7 @@ namespace {
 
 using ui::MessageKind;
 
-class RemessaCNAB240 : public RemessaFixture {
+class RemessaCNAB240 : public RemessaLotesFixture {
 protected:
     void enviaCNAB240(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_cnab240, lote); }
     // The demo batch's file, written.
@@ -29,20 +29,6 @@ protected:
         return registrosDoArquivo(readBytes(path("PG130300.REM")));
     }
 };
-
-// The first record of a segment whose item reference (at the segment's positions) is `ref`.
-const std::string* segmento(const std::vector<std::string>& r, char letra, const std::string& ref) {
-    const std::map<char, std::pair<int, int>> posicaoRef = {{'A', {74, 93}}, {'J', {183, 202}}, {'N', {18, 37}},
-                                                           {'O', {123, 142}}};
-    const auto [de, ate] = posicaoRef.at(letra);
-    for (std::size_t i = 0; i < r.size(); ++i)
-        if (posicoesDe(r[i], 8, 8) == "3" && posicoesDe(r[i], 14, 14) == std::string(1, letra) &&
-            utf8::substr(r[i], 14, 1) != " " && fin::TiraEspacosDireita(posicoesDe(r[i], de, ate)) == ref)
-            return &r[i];
-    return nullptr;
-}
-// The record after another.
-const std::string& seguinte(const std::string* registro) { return *(registro + 1); }
 
 // The demo batch 4001 (every modality family, a transfer, surcharges, discounts, a zero-value slip due after
 // the factor's restart) against its golden file, then its key fields against the layout's tables by hand.
@@ -179,9 +165,7 @@ TEST_F(RemessaCNAB240, AlphanumericCnpjsAreWrittenAsTheyAre) {
 }
 
 TEST_F(RemessaCNAB240, TrailersCountAndSumExactlyWhatWasWritten) {
-    const Recontagem escritos = recontaLotes(
-        enviaDemo(), {{'A', {74, 93, 120, 134}}, {'J', {183, 202, 153, 167}}, {'N', {18, 37, 96, 110}},
-                      {'O', {123, 142, 108, 122}}});
+    const Recontagem escritos = recontaLotes(enviaDemo(), kSegmentosItem);
     const ItensDoLote lote = itensDoLote(database, form->SQL_Arquivo, 4001, makeDateTime(2025, 3, 14), true);
     EXPECT_EQ(lote.itens.size(), 14u);
     EXPECT_EQ(escritos.itens, lote.itens);
