@@ -1,7 +1,7 @@
-// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, HSBC, Safra and Santander batches of 10,000 and
-// 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file check,
-// completion). Prints items per second and the peak memory after each; each layout ends with "remessa <layout>: N
-// items/s, M MB peak, R× the engine's own passes" for its larger batch, Bradesco last. R is the run's time over the
+// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra and Santander batches of
+// 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
+// check, completion). Prints items per second and the peak memory after each; each layout ends with "remessa <layout>:
+// N items/s, M MB peak, R× the engine's own passes" for its larger batch, Bradesco last. R is the run's time over the
 // time the bare engine takes to run the items statement as the pipeline does (the check pass and the writing passes,
 // every column of every row read through the SQLite C API, nothing written): what the library adds to the floor.
 // The batch is streamed, so the peak should not grow with the batch beyond a few megabytes. Each batch is sent
@@ -152,7 +152,8 @@ void copia(sqlite3* db, const std::string& tabela, const std::string& chave, con
 
 // A batch of n items that repeats ten titles of a demo batch (2301: every modality, surcharges, discounts, a
 // beneficiary; 4001: account credits, utility bills with FGTS, taxes and slips; 3311: credits, slips, an order
-// of credit, taxes; 2371: credits, DOC, TEDs, PIX and slips of Bradesco CNAB 240), each item with a title and a
+// of credit, taxes; 2371: credits, DOC, TEDs, PIX and slips of Bradesco CNAB 240; 1011: credits, DOC, TEDs and
+// slips of Banco do Brasil), each item with a title and a
 // modality record of its own. Keys start at `base`.
 void geraLote(sqlite3* db, const Lote& lote, std::int64_t base) {
     const std::string b = std::to_string(base);
@@ -206,7 +207,9 @@ int main() {
             {"santander", &ex_gera_pagamento_eletronico_santander, true,
              {{9411, 10000, "2025-12-20", 24001, 24101}, {9412, 100000, "2025-12-21", 24001, 24101}}},
             {"bradescocnab240", &ex_gera_pagamento_eletronico_bradescocnab240, true,
-             {{9431, 10000, "2025-04-07", 25001, 25101}, {9432, 100000, "2025-04-08", 25001, 25101}}},
+             {{9441, 10000, "2025-04-07", 25001, 25101}, {9442, 100000, "2025-04-08", 25001, 25101}}},
+            {"brasil", &ex_gera_pagamento_eletronico_brasil, true,
+             {{9431, 10000, "2025-04-09", 25002, 25201}, {9432, 100000, "2025-04-10", 25002, 25201}}},
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };

@@ -10,7 +10,7 @@ std::span<const Banco> bancos() {
         {"cnab240",         "CNAB 240 (FEBRABAN)",   0,      "CNAB 240", true,    {4001, 4002, 9111}, {"cnab240-pagamentos.ret", "cnab240-vazio.ret"}},
         {"bradescocnab240", "Bradesco CNAB 240",     237,    "CNAB 240", true,    {2371, 2372}, {"bradescocnab240-pagamentos.ret"}},
         {"santander",       "Santander",             33,     "",         true,    {3311},       {"santander-pagamentos.ret", "santander-sem-confirmacao.ret"}},
-        {"brasil",          "Banco do Brasil",       1,      "",         true,    {},           {"brasil-pagamentos.ret"}},
+        {"brasil",          "Banco do Brasil",       1,      "",         true,    {1011, 1012}, {"brasil-pagamentos.ret"}},
         {"hsbc",            "HSBC",                  399,    "",         true,    {3991},       {"hsbc-consistencia.ret", "hsbc-pagamentos.ret"}},
         {"real",            "Banco Real",            356,    "",         true,    {3561},       {"real-pagamentos.ret"}},
         {"unibanco",        "Unibanco",              409,    "",         true,    {4091},       {}},

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
@@ -54,6 +55,7 @@ std::span<const Exportacao> exportacoes() {
         plano<bradesco::declaracao>("bradesco"),
         lotes<cnab240::declaracao>("cnab240"),
         lotes<bradescocnab240::declaracao>("bradescocnab240"),
+        lotes<brasil::declaracao>("brasil"),
         lotes<hsbc::declaracao>("hsbc"),
         lotes<real::declaracao>("real"),
         plano<safra::declaracao>("safra"),
