@@ -124,7 +124,7 @@ TEST_F(RemessaBradescoCNAB240, TrailersCountAndSumExactlyWhatWasWritten) {
     db::Query q(database);
     q.sql().setText(form->SQL_Arquivo);
     q.paramByName("sequencial_pagamento").asInteger(2371);
-    q.paramByName("data_pagamento").asDateTime(makeDateTime(2025, 3, 20));
+    q.paramByName("data_pagamento").asDateTime(makeDateTime(2025, 3, 14));
     q.open();
     std::multiset<std::string> itens;
     Money valorTotal;

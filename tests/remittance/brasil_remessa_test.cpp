@@ -86,7 +86,7 @@ TEST_F(RemessaBrasil, DemoBatchMatchesItsGoldenFileAndCompletes) {
     const std::string* j = segmento(r, 'J', "25210");
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(posicoesDe(*j, 18, 61), "341" "9" "7" "1025" "0000090500" "1570012345678901234567891");
-    EXPECT_EQ(posicoesDe(*j, 92, 167), "19032025" "000000000090500" "000000000000000" "000000000000120" "21032025"
+    EXPECT_EQ(posicoesDe(*j, 92, 167), "19032025" "000000000090500" "000000000000000" "000000000000120" "14032025"
                                        "000000000090620");
     EXPECT_EQ(posicoesDe(seguinte(j), 1, 20), "001" "0016" "3" "00002" "J" " " "00" "52" "2");
 
@@ -131,7 +131,7 @@ TEST_F(RemessaBrasil, TrailersCountAndSumExactlyWhatWasWritten) {
     db::Query q(database);
     q.sql().setText(form->SQL_Arquivo);
     q.paramByName("sequencial_pagamento").asInteger(1011);
-    q.paramByName("data_pagamento").asDateTime(makeDateTime(2025, 3, 21));
+    q.paramByName("data_pagamento").asDateTime(makeDateTime(2025, 3, 14));
     q.open();
     std::multiset<std::string> itens;
     Money valorTotal;
@@ -154,7 +154,7 @@ TEST_F(RemessaBrasil, AnFgtsGuideAddsItsSegmentWToTheLot) {
     EXPECT_EQ(lote, (std::vector<std::string>{"1C01110", "300001O", "300002O", "300003W"}));
     EXPECT_EQ(posicoesDe(*(o + 3), 18, 23), "000005");
     EXPECT_EQ(posicoesDe(*(o + 2), 177, 227), "01" "0115  " "02" "56565656000106" "FGTS2025020002  " "000452233" "11");
-    EXPECT_EQ(posicoesDe(*o, 92, 107), "21032025" "21032025");
+    EXPECT_EQ(posicoesDe(*o, 92, 107), "21032025" "14032025");  // due date, payment date
 }
 
 // A slip with no amount counts its due factor to its due date, restarting at 1000 from 22/02/2025; the check digit

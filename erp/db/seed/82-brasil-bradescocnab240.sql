@@ -1,10 +1,10 @@
 -- Banco do Brasil (bank 001) and Bradesco CNAB 240 (bank 237, "CNAB 240") demo: one account of each bank with its
 -- parameters, suppliers, titles of every modality the two layouts write, and four batches:
---   2371 Bradesco CNAB 240, approved, clean, paid 20/03/2025: 01 at Bradesco, 02, 03 DOC, 41 TED to a savings
+--   2371 Bradesco CNAB 240, approved, clean, paid 14/03/2025: 01 at Bradesco, 02, 03 DOC, 41 TED to a savings
 --        account, 43 and 44 TEDs, 45 PIX by key, 47 PIX by QR code, 30 (tracking code) and 31 slips of Bradesco and
 --        of another bank, 11 with an FGTS guide, 16, 17, 18, 21 DARJ, 22 to 24 GARE;
 --   2372 Bradesco CNAB 240, approved, with a savings credit (05), a modality the layout does not write;
---   1011 Banco do Brasil, approved, clean, paid 21/03/2025: 01 (to Banco do Brasil, and TEDs of 4.999,99 and
+--   1011 Banco do Brasil, approved, clean, paid 14/03/2025: 01 (to Banco do Brasil, and TEDs of 4.999,99 and
 --        5.000,00 through "018"), 02, 03 DOC, 04 salary card under 30, 05, 10, 30 and 31 under 98 (one slip with
 --        no amount due 24/03/2025), 11 with the second item an FGTS guide, 16, 17, 18 with no gross revenue, 21 DARJ,
 --        22 to 24 GARE;
@@ -43,7 +43,7 @@ VALUES (25005, 'Madeireira Tibagi Ltda', 'J', '61.585.865/0001-51', 'Rodovia do 
 
 -- Batch 2371: Bradesco CNAB 240, every modality the layout writes.
 INSERT INTO darvo_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, sequencial_conta_corrente, data_pagamento, situacao, remessa_pix)
-VALUES (2371, 2371, 1, 25001, TO_DATE('20/03/2025','DD/MM/YYYY'), 'A', 0);
+VALUES (2371, 2371, 1, 25001, TO_DATE('14/03/2025','DD/MM/YYYY'), 'A', 0);
 -- 01: a person's account at Bradesco.
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento, data_emissao, data_vencimento, data_vencimento_original, valor, origem)
 VALUES (25101, 1, 25001, '7781-3/1', '01', TO_DATE('01/03/2025','DD/MM/YYYY'), TO_DATE('20/03/2025','DD/MM/YYYY'), TO_DATE('20/03/2025','DD/MM/YYYY'), 850.0, 'C');
@@ -186,7 +186,7 @@ INSERT INTO darvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
 VALUES (25120, 2371, 25120, 25120, 2210.0);
 -- Batch 2372: a savings credit, which the Bradesco CNAB 240 layout does not write.
 INSERT INTO darvo_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, sequencial_conta_corrente, data_pagamento, situacao, remessa_pix)
-VALUES (2372, 2372, 1, 25001, TO_DATE('20/03/2025','DD/MM/YYYY'), 'A', 0);
+VALUES (2372, 2372, 1, 25001, TO_DATE('14/03/2025','DD/MM/YYYY'), 'A', 0);
 -- 05: a savings account at Bradesco.
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento, data_emissao, data_vencimento, data_vencimento_original, valor, origem)
 VALUES (25151, 1, 25001, 'RPA 0321', '05', TO_DATE('01/03/2025','DD/MM/YYYY'), TO_DATE('20/03/2025','DD/MM/YYYY'), TO_DATE('20/03/2025','DD/MM/YYYY'), 190.0, 'C');
@@ -196,7 +196,7 @@ INSERT INTO darvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
 VALUES (25151, 2372, 25151, 25151, 190.0);
 -- Batch 1011: Banco do Brasil, every modality the layout writes.
 INSERT INTO darvo_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, sequencial_conta_corrente, data_pagamento, situacao, remessa_pix)
-VALUES (1011, 1011, 1, 25002, TO_DATE('21/03/2025','DD/MM/YYYY'), 'A', 0);
+VALUES (1011, 1011, 1, 25002, TO_DATE('14/03/2025','DD/MM/YYYY'), 'A', 0);
 -- 01: an account at Banco do Brasil ("000" whatever its clearing code).
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento, data_emissao, data_vencimento, data_vencimento_original, valor, origem)
 VALUES (25201, 1, 25001, '9001-2/1', '01', TO_DATE('01/03/2025','DD/MM/YYYY'), TO_DATE('21/03/2025','DD/MM/YYYY'), TO_DATE('21/03/2025','DD/MM/YYYY'), 700.0, 'C');
@@ -339,7 +339,7 @@ INSERT INTO darvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
 VALUES (25220, 1011, 25220, 25220, 1333.33);
 -- Batch 1012: the faults the Banco do Brasil checks refuse, one per item.
 INSERT INTO darvo_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, sequencial_conta_corrente, data_pagamento, situacao, remessa_pix)
-VALUES (1012, 1012, 1, 25002, TO_DATE('21/03/2025','DD/MM/YYYY'), 'A', 0);
+VALUES (1012, 1012, 1, 25002, TO_DATE('14/03/2025','DD/MM/YYYY'), 'A', 0);
 -- 04 under supplier payments (20): a salary card only pays salaries.
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento, data_emissao, data_vencimento, data_vencimento_original, valor, origem)
 VALUES (25251, 1, 25001, 'RPA 0501', '05', TO_DATE('01/03/2025','DD/MM/YYYY'), TO_DATE('21/03/2025','DD/MM/YYYY'), TO_DATE('21/03/2025','DD/MM/YYYY'), 120.0, 'C');
