@@ -1,6 +1,8 @@
 // Bradesco CNAB 240 remittance through its exported entry point, on the demo batches of account 25001.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "recontagem_lotes.h"
 #include "platform/errors.h"
 #include "remessa_fixture.h"
+#include "remittance/RecordLayout.h"
 
 namespace darvo::testing {
 namespace {
@@ -182,15 +185,24 @@ TEST_F(RemessaBradescoCNAB240, ChecksListAndCancelTheBatch) {
     EXPECT_EQ(situacao(2372), "A");
 }
 
-// "237" leads every record whatever bank the account's parameters name; the file check, which compares the
-// header with the batch's bank, then refuses it.
+// "237" leads every record, a constant whatever bank the account's parameters name; the file check, which
+// compares the header with the batch's bank, then refuses a file sent from another bank's account, and nothing is
+// left under its name.
 TEST_F(RemessaBradescoCNAB240, EveryRecordStartsWithTheBanksCode) {
+    const auto layout = std::find_if(fin::remittanceLayouts().begin(), fin::remittanceLayouts().end(),
+                                     [](const fin::LayoutRecords& l) { return l.name == "bradescocnab240"; });
+    ASSERT_NE(layout, fin::remittanceLayouts().end());
+    for (const fin::RecordShape& registro : layout->records()) {
+        ASSERT_FALSE(registro.fields.empty());
+        const fin::FieldShape& banco = registro.fields.front();
+        EXPECT_EQ(banco.from, 1) << registro.name;
+        EXPECT_EQ(banco.to, 3) << registro.name;
+        EXPECT_EQ(banco.constant, "237") << registro.name;
+    }
     exec("update darvo_fin.agencia set codigo_banco = 341 where sequencial_agencia = 25001");
     dialogs.expectMessage(MessageKind::Information, "Problemas com o Header do arquivo, tente gerá-lo novamente!");
     envia237(2371);
-    const std::vector<std::string> r = registrosDoArquivo(readBytes(path("PG130300.REM")));
-    ASSERT_EQ(r.size(), 72u);
-    for (const std::string& line : r) EXPECT_EQ(posicoesDe(line, 1, 3), "237") << line;
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
     EXPECT_EQ(situacao(2371), "A");
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arquivo_lotes.h"
+#include "recontagem_lotes.h"
 #include "frame/Rotinas.h"
 #include "platform/errors.h"
 #include "remessa_fixture.h"
@@ -127,7 +127,7 @@ TEST_F(RemessaBrasil, DemoBatchMatchesItsGoldenFileAndCompletes) {
 
 // The file recounted from what was written, and every item of the batch written once under its key.
 TEST_F(RemessaBrasil, TrailersCountAndSumExactlyWhatWasWritten) {
-    const Recontagem recontagem = recontaLotes(enviaDemo());
+    const Recontagem recontagem = recontaLotes(enviaDemo(), kSegmentosItem);
     db::Query q(database);
     q.sql().setText(form->SQL_Arquivo);
     q.paramByName("sequencial_pagamento").asInteger(1011);
@@ -140,7 +140,7 @@ TEST_F(RemessaBrasil, TrailersCountAndSumExactlyWhatWasWritten) {
         valorTotal = q.fieldByName("valor_total").asMoney();
     }
     EXPECT_EQ(itens.size(), 20u);
-    EXPECT_EQ(recontagem.referencias, itens);
+    EXPECT_EQ(recontagem.itens, itens);
     EXPECT_EQ(recontagem.somaLotes, valorTotal.cents());
 }
 
@@ -202,7 +202,7 @@ TEST_F(RemessaBrasil, ModalitiesUsedWithTheWrongServiceAreRefused) {
 }
 
 // A failure while the lots are written, in either layout, is shown once, then the file check reports the
-// unfinished file; the file stays as written and the batch stays approved.
+// unfinished file; nothing is left under its name (nor beside it) and the batch stays approved.
 TEST_F(RemessaBrasil, AWriteFailureIsReportedAndTheBatchStaysUnsent) {
     struct Case {
         RemittanceEntry entry;
@@ -223,10 +223,9 @@ TEST_F(RemessaBrasil, AWriteFailureIsReportedAndTheBatchStaysUnsent) {
         dialogs.expectMessage(MessageKind::Information, "no such column: V.MODALIDADE_PAGAMENTO");
         dialogs.expectMessage(MessageKind::Information, c.trailer);
         envia(c.entry, c.lote);
-        EXPECT_EQ(registrosDoArquivo(readBytes(path("PG130300.REM"))).size(), 2u);  // file header, first lot header
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));  // nothing under the file's name, nor beside it
         EXPECT_EQ(situacao(c.lote), "A");
         form->SQL_Arquivo = base;
-        std::filesystem::remove(path("PG130300.REM"));
     }
 }
 

@@ -257,7 +257,7 @@ VALUES (25208, 1011, 25208, 25208, 260.0);
 INSERT INTO darvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, tipo_documento, data_emissao, data_vencimento, data_vencimento_original, valor, origem)
 VALUES (25209, 1, 25002, 'NF 66101', '04', TO_DATE('01/03/2025','DD/MM/YYYY'), TO_DATE('26/03/2025','DD/MM/YYYY'), TO_DATE('26/03/2025','DD/MM/YYYY'), 318.2, 'C');
 INSERT INTO darvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, nosso_numero, campo_livre, digito_codigo_barra, codigo_indice, fator_vencimento, valor_documento, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, tipo_pessoa_sacador, cnpj_cpf_sacador, razao_social_sacador, tipo_pessoa_pagador, cnpj_cpf_pagador, razao_social_pagador)
-VALUES (25209, 25209, '30', '98', 1, '28561230000045', '0000002856123000004517', '4', '9', '1032', 318.2, 'Fundição Guaíra Ltda', 'J', '27.865.757/0001-02', 'J', '27.865.757/0001-02', 'Fundição Guaíra Ltda', 'J', '56.565.656/0001-06', 'Darvo Comércio de Máquinas Ltda');
+VALUES (25209, 25209, '30', '98', 1, '28561230000045', '0000000002856123000004517', '4', '9', '1032', 318.2, 'Fundição Guaíra Ltda', 'J', '27.865.757/0001-02', 'J', '27.865.757/0001-02', 'Fundição Guaíra Ltda', 'J', '56.565.656/0001-06', 'Darvo Comércio de Máquinas Ltda');
 INSERT INTO darvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor_bruto)
 VALUES (25209, 1011, 25209, 25209, 318.2);
 -- 31: an Itaú slip with interest of 1,20.
