@@ -48,14 +48,7 @@ std::size_t variantePix(const BlockKeys& k) { return k[0] == "009" ? 1 : 0; }
 
 const B& contaFavorecido() {
     static const B b{
-        {R{"conta", 21, 43, {
-             F(21, 23, "codigo_banco_fornecedor", N, item(col.codigo_banco_fornecedor)),
-             F(24, 28, "codigo_agencia_fornecedor", N, item(col.codigo_agencia_fornecedor)),
-             F(29, 29, "digito_agencia_fornecedor", X, {charAt(1)}, item(col.digito_agencia_fornecedor)),
-             F(30, 41, "conta_corrente", N, item(col.conta_corrente)),
-             F(42, 42, "digito_conta_corrente", X, {trimmed, charAt(1)}, item(col.digito_conta_corrente)),
-             F(43, 43, "digito_conta_corrente_2", X, {trimmed, charAt(2)}, item(col.digito_conta_corrente)),
-         }},
+        {R{"conta", 21, 43, cnab240::campos(cnab240::registrosGenericos().segmentoA, 21, 43)},
          R{"pix (45, 47)", 21, 43, {F(21, 43, Blanks)}}},
         {18},
         variantePix};

@@ -468,6 +468,13 @@ R substitui(R registro, const std::vector<F>& novos) {
 
 R comBanco(R registro, const char* codigo) { return substitui(std::move(registro), {F(1, 3, "codigo_banco", N, codigo)}); }
 
+std::vector<F> campos(const R& registro, int de, int ate) {
+    std::vector<F> out;
+    for (const F& f : registro.fields)
+        if (f.from >= de && f.to <= ate) out.push_back(f);
+    return out;
+}
+
 Valor codigoBarras(Coluna vencimento) {
     return [vencimento](const ContextoRemessa& c) { return FieldValue(CodigoBarras(c, vencimento)); };
 }

@@ -40,6 +40,8 @@ R substitui(R registro, const std::vector<F>& novos);
 std::vector<F> inicio(const char* segmento);
 // The record with a bank's own code in positions 1-3, as the banks that write their code in every record do.
 R comBanco(R registro, const char* codigo);
+// The fields of a record that lie within positions de..ate: a run of the layout a bank's record shares.
+std::vector<F> campos(const R& registro, int de, int ate);
 // CodigoBarras as a field's value.
 Valor codigoBarras(Coluna vencimentoDoFator);
 

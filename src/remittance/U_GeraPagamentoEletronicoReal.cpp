@@ -160,17 +160,7 @@ const Registros& registros() {
                 F(108, 122, "valor_documento", Amount, valorDocumento),
                 F(123, 142, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
             }),
-            substitui(g.segmentoW, {
-                banco(),
-                F(17, 176, Blanks),
-                F(179, 184, "codigo_receita_tributo", X, {first(6)}, item(col.codigo_receita_tributo)),
-                F(185, 186, "tipo_contribuinte", X, {first(2)}, item(col.tipo_contribuinte)),
-                F(187, 200, "id_contribuinte", X, {alphanumerics, first(14)}, item(col.id_contribuinte)),
-                F(201, 216, "id_fgts", X, {first(16)}, item(col.id_fgts)),
-                F(217, 225, "numero_lacre_conect_social", N, {first(9)}, item(col.numero_lacre_conect_social)),
-                F(226, 227, "digito_lacre_conect_social", N, {first(2)}, item(col.digito_lacre_conect_social)),
-                F(228, 240, Blanks),
-            }),
+            substitui(g.segmentoWGuia, {banco(), F(17, 176, Blanks)}),
             substitui(g.trailerLote, {banco()}),
             substitui(g.trailerArquivo, {banco()}),
         };

@@ -128,20 +128,10 @@ TEST_F(RemessaBrasil, DemoBatchMatchesItsGoldenFileAndCompletes) {
 // The file recounted from what was written, and every item of the batch written once under its key.
 TEST_F(RemessaBrasil, TrailersCountAndSumExactlyWhatWasWritten) {
     const Recontagem recontagem = recontaLotes(enviaDemo(), kSegmentosItem);
-    db::Query q(database);
-    q.sql().setText(form->SQL_Arquivo);
-    q.paramByName("sequencial_pagamento").asInteger(1011);
-    q.paramByName("data_pagamento").asDateTime(makeDateTime(2025, 3, 14));
-    q.open();
-    std::multiset<std::string> itens;
-    Money valorTotal;
-    for (; !q.eof(); q.next()) {
-        itens.insert(q.fieldByName("sequencial_item_pagamento").asString());
-        valorTotal = q.fieldByName("valor_total").asMoney();
-    }
-    EXPECT_EQ(itens.size(), 20u);
-    EXPECT_EQ(recontagem.itens, itens);
-    EXPECT_EQ(recontagem.somaLotes, valorTotal.cents());
+    const ItensDoLote lote = itensDoLote(database, form->SQL_Arquivo, 1011, makeDateTime(2025, 3, 14), false);
+    EXPECT_EQ(lote.itens.size(), 20u);
+    EXPECT_EQ(recontagem.itens, lote.itens);
+    EXPECT_EQ(recontagem.somaLotes, lote.valorTotal.cents());
 }
 
 // A utility-bill lot whose second item is an FGTS guide: O (1), O (2), W (3), and a trailer counting 5.
