@@ -254,7 +254,7 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido() : Q_Relatorio("Data_Base") {
     grupo.header.add({.kind = Element::Kind::Field, .field = "NOME", .left = 20, .top = 1, .width = 150,
                       .font = negrito});
     grupo.header.height = 5.5;
-    grupo.footer.add({.kind = Element::Kind::Rule, .left = 150, .top = 0.3, .width = 45});
+    grupo.footer.add({.kind = Element::Kind::Rule, .left = 172, .top = 0.3, .width = 23});
     grupo.footer.add({.kind = Element::Kind::Sum, .field = "VALOR", .picture = "###,###,##0.00", .left = 150,
                       .top = 0.8, .width = 45, .align = Align::Right, .font = negrito});
     grupo.footer.height = 6;

@@ -258,7 +258,19 @@ TEST_F(ChequeRelatoriosTest, ReceiptsNeedASelectionAndLeaveOutOtherOriginsAndTit
         recibos(m, com);
         sql("UPDATE darvo.config_darvo SET obrigatorio_banco_pagar = 0");
         recibos(m, sem);
+
+        // "&Imprime" prints after the print dialog; given up, nothing is printed.
+        dialogs_.expectModal("F_Relatorio_Recibo", [&](QWidget& w) {
+            auto& f = static_cast<TF_Relatorio_Recibo&>(w);
+            dialogs_.expectPrinterSetup(false);
+            f.B_Imprime->click();
+            dialogs_.expectPrinterSetup(true);
+            f.B_Imprime->click();
+            return ui::ModalResult::OK;
+        });
+        m.B_Recibo->click();
     });
+    EXPECT_THAT(dialogs_.shownTexts("Print"), ElementsAre("Recibo"));
     ASSERT_FALSE(com.empty());
     EXPECT_TRUE(Contem(com, "R E C I B O"));
     EXPECT_TRUE(Contem(com, "Recebemos de DARVO COMÉRCIO DE MÁQUINAS LTDA"));
