@@ -192,6 +192,24 @@ TEST_F(ChequeRelatoriosTest, BacksPrintNothingForChequesWithoutTitlesAndAGivenUp
     EXPECT_TRUE(captura_->jobs().empty());
 }
 
+TEST_F(ChequeRelatoriosTest, ThreeAbreastACheckWithoutTitlesLeavesNoGapOnTheFormOfBacks) {
+    // Bradesco's form of three: the first and third cheques pay a title each, the second none.
+    sql("INSERT INTO darvo_fin.titulo_pago VALUES (31901, 31101, 8101, 44.44, 0, 0, 0, 0, 44.44)");
+    sql("INSERT INTO darvo_fin.titulo_pago VALUES (31902, 31112, 8103, 54.54, 0, 0, 0, 0, 54.54)");
+    naMesa([&](Mesa& m) {
+        escolheConta(m, "237", "3200", "80002");
+        dialogs_.expectPrinterSetup(true);
+        m.B_Verso->click();
+    });
+    const print::Job& job = unicoTrabalho();
+    ASSERT_EQ(job.pages.size(), 1u);
+    EXPECT_EQ(job.pages[0].textAt(5, 5, 40), "Este cheque destina-se ao pagamento de: ");
+    EXPECT_EQ(job.pages[0].textAt(5, 46, 20), "DUP-0019000009001234");
+    EXPECT_EQ(job.pages[0].textAt(5, 72 + 5, 40), "Este cheque destina-se ao pagamento de: ");
+    EXPECT_EQ(job.pages[0].textAt(5, 72 + 46, 10), "DUP-4101/2");
+    EXPECT_EQ(job.pages[0].textAt(5, 144 + 5, 4), "    ");
+}
+
 TEST_F(ChequeRelatoriosTest, TheListGroupsBySupplierWithSumsAndAFinalSumEqualToTheBatch) {
     std::vector<std::string> l;
     naMesa([&](Mesa& m) {
