@@ -14,7 +14,7 @@ std::span<const Banco> bancos() {
         {"hsbc",            "HSBC",                  399,    "",         true,    {3991},       {"hsbc-consistencia.ret", "hsbc-pagamentos.ret"}},
         {"real",            "Banco Real",            356,    "",         true,    {3561},       {"real-pagamentos.ret"}},
         {"unibanco",        "Unibanco",              409,    "",         true,    {4091},       {}},
-        {"safra",           "Safra",                 422,    "",         true,    {4221},       {}},
+        {"safra",           "Safra",                 422,    "",         true,    {4221},       {"safra-pagamentos.ret"}},
         {"citibank",        "Citibank",              745,    "",         false,   {},           {}},
     };
     return kBancos;

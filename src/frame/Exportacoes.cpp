@@ -18,6 +18,7 @@
 #include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
 #include "returns/U_ProcessarRetornoSantander.h"
+#include "returns/U_ProcessarRetornoSafra.h"
 
 namespace darvo::fin {
 namespace {
@@ -69,6 +70,7 @@ std::span<const Exportacao> exportacoes() {
         retorno(retorno::real::Layout),
         retorno(retorno::hsbc::Layout),
         retorno(retorno::santander::Layout),
+        retorno(retorno::safra::Layout),
     };
     return kExportacoes;
 }

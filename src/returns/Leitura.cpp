@@ -129,6 +129,7 @@ std::optional<Pedido> Contexto::pedido(const ReturnLine& linha, const Segmento& 
     std::optional<Busca> escolhida;
     if (leitura.regras.busca) escolhida = leitura.regras.busca(*this, linha, segmento);
     const Busca& busca = escolhida ? *escolhida : segmento.busca;
+    if (!busca.numero) return std::nullopt;
     Pedido p{busca.consulta};
     const Field& campo = *busca.numero;
     switch (busca.conversao) {
@@ -201,7 +202,7 @@ LinhaRetorno Contexto::linha(const ReturnLine& l, const Segmento& s, const Pedid
 
     // The verdict: only a dated line has one.
     const Politica& p = leitura.politica;
-    if (auto efetiva = l.effectiveDate(*s.efetiva, p.brancosSemData)) {
+    if (auto efetiva = s.efetiva ? l.effectiveDate(*s.efetiva, p.brancosSemData) : std::nullopt) {
         bool ok;
         if (tipoRetorno == 1 && !p.sucessoAgendamento.lista.empty() && !algum(l, s.ocorrencias, p.pagamentoSempre)) {
             ok = algum(l, s.ocorrencias, p.sucessoAgendamento);

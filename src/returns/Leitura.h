@@ -39,6 +39,7 @@ enum class Numero : std::uint8_t {
     Texto,          // the trimmed field as text; NUMERO_PAGAMENTO unchanged
 };
 
+// No number field: the line is not looked up (and not listed).
 struct Busca {
     ConsultaItem consulta;
     const Field* numero;
@@ -49,6 +50,8 @@ struct Busca {
 enum class CampoTotal : std::uint8_t {
     Completo,         // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE
     BancoFornecedor,  // BANCO/FORNECEDOR
+    BancoAgenciaConta,  // BANCO/AGENCIA/CONTA_CORRENTE (a layout without check digits)
+    Nenhum,           // not set
 };
 
 // The account columns. With doBanco, read only when BANCO is that bank (else CAMPO_TOTAL BANCO/FORNECEDOR and no
@@ -75,7 +78,7 @@ struct Segmento {
     Valor valorDocumento;
     Valor valorPagamento;
     const Field* vencimento = nullptr;  // DATA_VENCIMENTO: empty when zero or invalid
-    const Field* efetiva = nullptr;     // the verdict's date, DATA_PAGAMENTO
+    const Field* efetiva = nullptr;     // the verdict's date, DATA_PAGAMENTO; none: no verdict
     std::span<const Field> ocorrencias;  // IR1 ... IR5, in order
     const Field* tipoDocumento = nullptr;   // null: 0 ("00", the layout carries none)
     const Field* formaPagamento = nullptr;  // null: the batch header's form of entry, where the layout has one

@@ -158,6 +158,10 @@ private:
             case CampoTotal::BancoFornecedor:
                 campoTotal_.asString(banco_.asString() + "/" + fornecedor_.asString());
                 break;
+            case CampoTotal::BancoAgenciaConta:
+                campoTotal_.asString(banco_.asString() + "/" + agencia_.asString() + "/" + conta_.asString());
+                break;
+            case CampoTotal::Nenhum: break;
         }
     }
 

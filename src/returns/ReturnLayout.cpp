@@ -71,7 +71,9 @@ int ReturnLine::digit(const Field& field) const {
 
 Money ReturnLine::amount(const Field& field) const {
     auto cents = digitsValue(cut(field));
-    if (!cents || *cents > INT64_MAX / 100) fail(field, "não é um valor válido");
+    const bool valido = cents && *cents <= INT64_MAX / 100;
+    if (!valido && field.kind == FieldKind::AmountOrZero) return Money();
+    if (!valido) fail(field, "não é um valor válido");
     return Money::fromCents(*cents);
 }
 
@@ -141,7 +143,8 @@ std::vector<ExplainedField> explain(const RecordLayout& record, const ReturnLine
                     e.value = n ? std::to_string(*n) : "(vazio)";
                     break;
                 }
-                case FieldKind::Amount: e.value = line.amount(f).toString(); break;
+                case FieldKind::Amount:
+                case FieldKind::AmountOrZero: e.value = line.amount(f).toString(); break;
                 case FieldKind::AmountWhole:
                     if (i + 1 < record.fields.size() && record.fields[i + 1].kind == FieldKind::AmountCents)
                         e.value = line.amount(f, record.fields[i + 1]).toString();

@@ -20,6 +20,7 @@ enum class FieldKind : std::uint8_t {
     Code,         // a marker or code compared as text (record type, segment, occurrence code)
     Number,       // a whole number; empty is Null
     Amount,       // digits with two implied decimals
+    AmountOrZero, // the same; empty or anything but digits reads as 0
     AmountWhole,  // integer part of an amount whose cents stand in the next field
     AmountCents,  // the cents of that amount
     DateYMD,      // AAAAMMDD
@@ -82,7 +83,7 @@ public:
     // A single digit read as an integer (the return kind of a header); anything else is a conversion error.
     int digit(const Field& field) const;
 
-    // Digits with two implied decimals; empty or anything but digits is a conversion error.
+    // Digits with two implied decimals; empty or anything but digits is a conversion error (0 for AmountOrZero).
     Money amount(const Field& field) const;
     // An amount written as integer part and cents in two fields, joined with the decimal separator.
     Money amount(const Field& whole, const Field& cents) const;

@@ -1,4 +1,4 @@
-// The demo return files answer the demo Bradesco batch 2301. Each one has its field-by-field dump beside it,
+// The demo return files answer the demo batches (Bradesco 2301, Safra 4221). Each one has its field-by-field dump beside it,
 // made from the layout's declarations; the run over each is checked row by row.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "return_fixture.h"
 #include "returns/ReturnFile.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
+#include "returns/U_ProcessarRetornoSafra.h"
 
 namespace darvo::testing {
 namespace {
@@ -25,11 +26,17 @@ std::string readText(const std::filesystem::path& path) {
 // The dump beside each file stays what the declarations make of it. DARVO_UPDATE_DUMPS=1 rewrites them (review
 // the difference before committing).
 TEST(DemoReturnFilesTest, DumpsMatchTheFiles) {
-    const char* names[] = {"bradesco-pagamentos.ret", "bradesco-agendamentos.ret"};
-    for (const char* name : names) {
+    struct Arquivo {
+        const char* name;
+        const retorno::Leitura& layout;
+    };
+    const Arquivo arquivos[] = {{"bradesco-pagamentos.ret", retorno::bradesco::Layout},
+                                {"bradesco-agendamentos.ret", retorno::bradesco::Layout},
+                                {"safra-pagamentos.ret", retorno::safra::Layout}};
+    for (const auto& [name, layout] : arquivos) {
         auto file = kFiles / name;
         auto dumpPath = kFiles / (std::string(name) + ".txt");
-        std::string dump = retorno::explainFile(retorno::bradesco::Layout, file.string());
+        std::string dump = retorno::explainFile(layout, file.string());
         if (std::getenv("DARVO_UPDATE_DUMPS")) std::ofstream(dumpPath, std::ios::binary) << dump;
         std::string committed = readText(dumpPath);
         if (dump != committed) {

@@ -35,15 +35,7 @@ std::string segmentoJ(const std::string& doc, const std::string& pago, const std
 std::string outro(char segmento) { return registro({{1, "3990001300001"}, {14, std::string(1, segmento)}, {18, "26101"}, {74, "26101"}, {183, "26101"}}); }
 std::string trailer() { return registro({{1, "39999999"}}); }
 
-class HsbcReturnTest : public ReturnFixture {
-protected:
-    void expectRows(const std::vector<Expected>& expected) {
-        auto listed = rows();
-        ASSERT_EQ(listed.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            for (const auto& [column, value] : expected[i]) EXPECT_EQ(listed[i][column], value) << "row " << i << ", " << column;
-    }
-};
+using HsbcReturnTest = ReturnFixture;
 
 TEST_F(HsbcReturnTest, TheDemoFilesListTheirItems) {
     const std::filesystem::path files = std::filesystem::path(DARVO_SOURCE_DIR) / "erp/db/retorno";

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,15 @@ protected:
             out.push_back(std::move(row));
         }
         return out;
+    }
+
+    // The listed rows, each checked on the columns given.
+    void expectRows(const std::vector<std::map<std::string, std::string>>& expected) {
+        auto listed = rows();
+        ASSERT_EQ(listed.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            for (const auto& [column, value] : expected[i])
+                EXPECT_EQ(listed[i][column], value) << "row " << i << ", " << column;
     }
 
     std::filesystem::path path_;

@@ -74,10 +74,12 @@ TEST(ReturnLineTest, Amounts) {
         {"012345", 1234500}, {"000000", 0}, {"   150", 15000}, {"      ", std::nullopt},
         {"12,345", std::nullopt}, {"1 2345", std::nullopt}, {"", std::nullopt},
     };
+    constexpr Field ouZero{"VALOR", 1, 6, FieldKind::AmountOrZero};
     for (const auto& c : cases) {
         ReturnLine l = line(c.bytes);
         if (c.units) EXPECT_EQ(l.amount(kValor).units(), *c.units) << c.bytes;
         else EXPECT_THROW(l.amount(kValor), ConversionError) << c.bytes;
+        EXPECT_EQ(l.amount(ouZero).units(), c.units.value_or(0)) << c.bytes;  // never an error
     }
 }
 
