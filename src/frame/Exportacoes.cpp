@@ -17,8 +17,8 @@
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
-#include "returns/U_ProcessarRetornoSantander.h"
 #include "returns/U_ProcessarRetornoSafra.h"
+#include "returns/U_ProcessarRetornoSantander.h"
 
 namespace darvo::fin {
 namespace {
