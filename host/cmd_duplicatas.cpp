@@ -39,13 +39,10 @@ private:
     print::Job todas_;
 };
 
-struct Leiaute {
-    const char* nome;
-    const char* entrada;
-};
+using Leiaute = LeiauteDuplicata;
 constexpr Leiaute kLeiautes[] = {
-    {"corvamilha", "ex_impressao_duplicata_corvamilha"},
-    {"brunazelo", "ex_impressao_duplicata_brunazelo"},
+    {"corvamilha", "Duplicatas Corvamilha", "ex_impressao_duplicata_corvamilha"},
+    {"brunazelo", "Duplicatas Brunazelo", "ex_impressao_duplicata_brunazelo"},
 };
 
 const Leiaute& leiaute(const std::string& nome) {
@@ -54,29 +51,35 @@ const Leiaute& leiaute(const std::string& nome) {
     throw Error("--layout " + nome + ": no such duplicata export");
 }
 
-// Runs a duplicata export on the invoices (by number). `saida`: where Brunazelo's pages go, by extension (empty:
-// the preview). Returns the job's exit status.
-int imprimeDuplicatas(HostSession& session, const Leiaute& l, const std::vector<std::int64_t>& notas,
-                      const std::string& saida) {
+// The invoices (by number) chosen on the ERP's list form, as it hands them to an export.
+void escolheNotas(HostSession& session, TF_Nota_Faturada& form, const std::vector<std::int64_t>& notas) {
     std::vector<std::int64_t> sequenciais;
     for (std::int64_t nota : notas) {
         std::optional<std::int64_t> sequencial = sequencialNotaSaida(session.database(), nota);
         if (!sequencial) throw Error("Nota " + std::to_string(nota) + " não encontrada.");
         sequenciais.push_back(*sequencial);
     }
-    TF_Nota_Faturada form(session.database());
     montaNotaFaturada(form);
     selecionaNotas(form, sequenciais);
+}
+
+void chamaExportacao(HostSession& session, const Leiaute& l, TF_Nota_Faturada& form) {
+    TF_Nota_Faturada* pointer = &form;
+    session.entry<EntradaDuplicata>(l.entrada)(&pointer);
+}
+
+// Runs a duplicata export on the invoices (by number). `saida`: where Brunazelo's pages go, by extension (empty:
+// the preview). Returns the job's exit status.
+int imprimeDuplicatas(HostSession& session, const Leiaute& l, const std::vector<std::int64_t>& notas,
+                      const std::string& saida) {
+    TF_Nota_Faturada form(session.database());
+    escolheNotas(session, form, notas);
     if (!saida.empty()) form.RDprint_Duplicata.setOutput(std::make_shared<TodasAsPaginas>(saida));
     form.RDprint_Duplicata.OnWarning = [](const print::Clipping& c) {
         std::fprintf(stderr, "Warning: %s\n", c.message().c_str());
     };
 
-    auto entry = session.entry<EntradaDuplicata>(l.entrada);
-    const int status = runJob([&] {
-        TF_Nota_Faturada* pointer = &form;
-        entry(&pointer);
-    });
+    const int status = runJob([&] { chamaExportacao(session, l, form); });
 
     db::Query titulos(session.database());
     titulos.sql().setText(
@@ -111,6 +114,14 @@ int cmdDuplicatas(const Options& options) {
     HostSession session(options.require("db"), options.idioma());
     session.loadLibrary();
     return imprimeDuplicatas(session, l, notas, options.get("saida"));
+}
+
+std::span<const LeiauteDuplicata> leiautesDuplicata() { return kLeiautes; }
+
+void imprimeDuplicataJanela(HostSession& session, const LeiauteDuplicata& leiaute, std::int64_t nota) {
+    TF_Nota_Faturada form(session.database());
+    escolheNotas(session, form, {nota});
+    chamaExportacao(session, leiaute, form);
 }
 
 void demoDuplicatas(HostSession& session, const std::filesystem::path& dir) {

@@ -1,6 +1,6 @@
 // explica: a remittance or return file printed record by record, field by field, from the library's own record
-// declarations (the same dumps that sit beside the golden files). No database and no library load: the
-// declarations are compiled into the host.
+// declarations (the same dumps that sit beside the golden files). valida: a remittance file checked against them,
+// each fault by line and positions. No database and no library load: the declarations are compiled into the host.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -62,6 +62,29 @@ int cmdExplica(const Options& options) {
         throw Error("--leiaute " + nome + ": no such layout");
     }
     return 0;
+}
+
+std::vector<std::string> leiautesValidaveis() {
+    std::vector<std::string> nomes;
+    for (const fin::LayoutRecords& l : fin::remittanceLayouts()) nomes.push_back(l.name);
+    return nomes;
+}
+
+int cmdValida(const Options& options) {
+    const std::string nome = options.require("leiaute");
+    const std::string arquivo = options.require("arquivo");
+    const fin::LayoutRecords* remessa = leiauteRemessa(nome);
+    if (!remessa) throw Error("--leiaute " + nome + ": no such remittance layout");
+    const std::string bytes = conteudo(arquivo);
+    const std::vector<fin::LineFault> faltas = fin::checkFile(bytes, *remessa);
+    for (const fin::LineFault& f : faltas) {
+        if (f.line)
+            std::printf("line %lld: %s\n", static_cast<long long>(f.line), f.text.c_str());
+        else
+            std::printf("file: %s\n", f.text.c_str());
+    }
+    if (faltas.empty()) std::printf("%s: no fault (%zu records)\n", arquivo.c_str(), fin::fileLines(bytes).size());
+    return faltas.empty() ? 0 : 1;
 }
 
 }  // namespace darvo::host

@@ -19,8 +19,11 @@ int cmdTransferencias(const Options& options);
 int cmdCheques(const Options& options);
 int cmdGui(const Options& options);
 int cmdExplica(const Options& options);
+int cmdValida(const Options& options);
 
 // The layouts explica knows (remittance and return declarations), by the suffix of their export.
 std::vector<std::string> leiautesExplicaveis();
+// The layouts valida checks (remittance declarations).
+std::vector<std::string> leiautesValidaveis();
 
 }  // namespace darvo::host

@@ -8,6 +8,7 @@
 
 #include "bancos.h"
 #include "cmd_boletos.h"
+#include "cmd_duplicatas.h"
 #include "cmd_remessa.h"
 #include "cmd_retorno.h"
 #include "platform/db/query.h"
@@ -28,17 +29,6 @@ constexpr Coluna kColunas[] = {
     {"valor_total", "Total"},              {"exportacao", "Exportação"},
 };
 constexpr int kColunaExportacao = 7;
-
-// Jobs of later issues: shown in the menu, enabled when their entry point is built.
-struct OutroTrabalho {
-    const char* titulo;
-    const char* entrada;
-    bool construido;
-};
-constexpr OutroTrabalho kOutrosTrabalhos[] = {
-    {"Duplicatas Corvamilha...", "ex_impressao_duplicata_corvamilha", false},
-    {"Duplicatas Brunazelo...", "ex_impressao_duplicata_brunazelo", false},
-};
 
 // A number typed in an input box; 0 when cancelled or not a positive number.
 std::int64_t numeroDigitado(const std::string& titulo, const std::string& pergunta) {
@@ -108,9 +98,11 @@ JanelaPrincipal::JanelaPrincipal(HostSession& session, const std::string& banco)
                  modal ? "ex_impressao_cheque_ravonel" : "ex_impressao_cheque_ravonel_nao_modal", true, [this, modal] {
                      session_.entry<void (*)(void*, unsigned char)>("ex_impressao_cheque_ravonel")(nullptr, modal ? 1 : 0);
                  });
-    for (const OutroTrabalho& t : kOutrosTrabalhos) {
-        adiciona(menu, QString::fromUtf8(t.titulo), t.entrada, t.construido, [this, &t] {
-            session_.entry<void (*)(bool)>(t.entrada)(true);
+    QMenu& duplicatas = *menu.addMenu("Imprimir &Duplicatas da Nota");
+    for (const LeiauteDuplicata& l : leiautesDuplicata()) {
+        adiciona(duplicatas, QString::fromUtf8(l.titulo) + "...", l.entrada, true, [this, &l] {
+            const std::int64_t nota = numeroDigitado("Imprimir Duplicatas", "Número da nota fiscal:");
+            if (nota) imprimeDuplicataJanela(session_, l, nota);
         });
     }
     menu.addSeparator();

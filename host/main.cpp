@@ -56,6 +56,11 @@ int main(int argc, char** argv) {
     // does a window that is only captured.
     const bool screen = options.command == "gui" && !options.has("captura");
     if (options.command == "explica") return darvo::host::runJob([&] { darvo::host::cmdExplica(options); });
+    if (options.command == "valida") {
+        int clean = 1;
+        const int status = darvo::host::runJob([&] { clean = darvo::host::cmdValida(options); });
+        return status ? status : clean;
+    }
     if (!screen && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     setRuntimeDirectory();
     defaultHandler = qInstallMessageHandler(messageHandler);

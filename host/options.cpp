@@ -209,6 +209,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     Comando explica = comando("explica", "Print a remittance or return file field by field, as its layout declares it");
     explica.valor("leiaute", "The layout")->required()->check(CLI::IsMember(leiautesExplicaveis()));
     explica.valor("arquivo", "The file")->required()->check(CLI::ExistingFile);
+    Comando valida = comando("valida", "Check a remittance file against its layout: each record, field, counter and total; exit 0 only when clean");
+    valida.valor("leiaute", "The remittance layout")->required()->check(CLI::IsMember(leiautesValidaveis()));
+    valida.valor("arquivo", "The file")->required()->check(CLI::ExistingFile);
 
     try {
         app.parse(argc, argv);

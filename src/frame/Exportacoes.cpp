@@ -28,7 +28,10 @@ template <const DeclaracaoPlano& (*declaracao)()>
 Exportacao plano(std::string_view sufixo) {
     return {sufixo, TipoExportacao::Remessa,
             [](SendingForm& form, ConfirmationForm& confirmation) { ExecutaPlano(declaracao(), form, confirmation); },
-            &registrosDe<DeclaracaoPlano, declaracao>, &registroDaLinhaPlano};
+            &registrosDe<DeclaracaoPlano, declaracao>, &registroDaLinhaPlano,
+            [](const std::vector<std::string>& linhas, const std::vector<RecordShape>& registros) {
+                return recontaPlano(declaracao(), linhas, registros);
+            }};
 }
 
 // A remittance on the lot writer (CNAB 240).
@@ -36,12 +39,15 @@ template <const DeclaracaoLotes& (*declaracao)()>
 Exportacao lotes(std::string_view sufixo) {
     return {sufixo, TipoExportacao::Remessa,
             [](SendingForm& form, ConfirmationForm& confirmation) { ExecutaLotes(declaracao(), form, confirmation); },
-            &registrosDe<DeclaracaoLotes, declaracao>, &registroDaLinhaLotes};
+            &registrosDe<DeclaracaoLotes, declaracao>, &registroDaLinhaLotes,
+            [](const std::vector<std::string>& linhas, const std::vector<RecordShape>& registros) {
+                return recontaLotes(declaracao(), linhas, registros);
+            }};
 }
 
 // A return: its reading, under the reading's own name.
 Exportacao retorno(const retorno::Leitura& leitura) {
-    return {leitura.name, TipoExportacao::Retorno, nullptr, nullptr, nullptr, &leitura};
+    return {leitura.name, TipoExportacao::Retorno, nullptr, nullptr, nullptr, nullptr, &leitura};
 }
 
 [[noreturn]] void indisponivel(std::string_view entrada, std::string_view sufixo) {

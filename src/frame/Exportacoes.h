@@ -24,6 +24,9 @@ struct Exportacao {
     void (*gera)(SendingForm& form, ConfirmationForm& confirmation) = nullptr;
     std::vector<RecordShape> (*registros)() = nullptr;
     const RecordShape* (*registroDaLinha)(const std::vector<RecordShape>& registros, std::string_view linha) = nullptr;
+    // Its counters and totals recomputed from a written file's lines.
+    std::vector<LineFault> (*reconta)(const std::vector<std::string>& linhas, const std::vector<RecordShape>& registros) =
+        nullptr;
     // A return: its reading.
     const retorno::Leitura* leitura = nullptr;
 };

@@ -195,4 +195,70 @@ void ExecutaLotes(const DeclaracaoLotes& declaracao, SendingForm& form, Confirma
     Remessa(leiaute, form, confirmation).executa();
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+
+std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<std::string>& linhas,
+                                    const std::vector<RecordShape>& registros) {
+    std::vector<LineFault> faltas;
+    std::int64_t lotes = 0, registrosArquivo = 0, registrosLote = 0, sequencia = 0;
+    __int128 totalLote = 0;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const auto n = static_cast<std::int64_t>(i + 1);
+        const std::string& linha = linhas[i];
+        const RecordShape* r = registroDaLinhaLotes(registros, linha);
+        if (!r) continue;  // the line check tells it
+        const std::optional<ExplainedField> tipo = fieldAt(linha, *r, 8);
+        const char t = tipo && tipo->text.size() == 1 ? tipo->text[0] : ' ';
+        switch (t) {
+            case '0': ++registrosArquivo; break;
+            case '1':
+                ++lotes;
+                ++registrosArquivo;
+                registrosLote = 1;
+                sequencia = 0;
+                totalLote = 0;
+                checkCount(faltas, n, fieldAt(linha, *r, 4), lotes);
+                break;
+            case '3': {
+                checkCount(faltas, n, fieldAt(linha, *r, 4), lotes);
+                const std::optional<ExplainedField> campo = fieldAt(linha, *r, 9);
+                const std::optional<std::int64_t> lida = campo ? digitsOf(*campo) : std::nullopt;
+                // Where an item's records share its number, a record under the number before it continues that item.
+                const bool continua = d.itemUmRegistro && sequencia > 0 && lida == sequencia;
+                if (!continua) {
+                    ++sequencia;
+                    ++registrosLote;
+                    ++registrosArquivo;
+                    checkCount(faltas, n, campo, sequencia);
+                }
+                // An item's amount stands on its leading segment; a B, C or W beside it, or a record continuing it,
+                // repeats or adds to it.
+                const std::optional<ExplainedField> segmento = fieldAt(linha, *r, 14);
+                if (continua || (segmento && (segmento->text == "B" || segmento->text == "C" || segmento->text == "W")))
+                    break;
+                for (const std::string& nome : d.camposValorLote)
+                    if (const std::optional<ExplainedField> valor = fieldNamed(linha, *r, nome)) {
+                        if (const std::optional<std::int64_t> v = digitsOf(*valor)) totalLote += *v;
+                        break;
+                    }
+                break;
+            }
+            case '5':
+                ++registrosLote;
+                ++registrosArquivo;
+                checkCount(faltas, n, fieldAt(linha, *r, 4), lotes);
+                checkCount(faltas, n, fieldAt(linha, *r, 18), registrosLote);
+                checkCount(faltas, n, fieldNamed(linha, *r, "valor_total_lote"), totalLote);
+                break;
+            case '9':
+                ++registrosArquivo;
+                checkCount(faltas, n, fieldAt(linha, *r, 18), lotes);
+                checkCount(faltas, n, fieldAt(linha, *r, 24), registrosArquivo);
+                break;
+            default: break;
+        }
+    }
+    return faltas;
+}
+
 }  // namespace darvo::fin

@@ -73,6 +73,10 @@ struct DeclaracaoLotes {
     std::string sufixoGerado = " gerado !";
     bool logSemBranco = false;
 
+    // The detail field whose amount the lot trailer's total sums (the first of these an item's leading segment
+    // has): how a written file's totals are recomputed from its lines.
+    std::vector<std::string> camposValorLote{"valor_pagamento"};
+
     // The row of a modality (nullptr: the layout has none for it).
     const ModalidadeLote* modalidade(std::string_view codigo) const;
     // Whether items of the modality write detail records: any other is refused by the checks.
@@ -117,6 +121,11 @@ private:
 // The record a written line is: by its record type (position 8) and, for a detail, the constants of its segment
 // (14-19).
 const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registros, std::string_view linha);
+
+// A written file recounted from its lines: lot numbers, each lot's sequence, record count and total, the file
+// trailer's lots and records.
+std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<std::string>& linhas,
+                                    const std::vector<RecordShape>& registros);
 
 // A run of an export on a declaration: the job routine of a bank.
 void ExecutaLotes(const DeclaracaoLotes& declaracao, SendingForm& form, ConfirmationForm& confirmation);

@@ -86,4 +86,30 @@ void ExecutaPlano(const DeclaracaoPlano& declaracao, SendingForm& form, Confirma
     Remessa(leiaute, form, confirmation).executa();
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+
+std::vector<LineFault> recontaPlano(const DeclaracaoPlano& d, const std::vector<std::string>& linhas,
+                                    const std::vector<RecordShape>& registros) {
+    std::vector<LineFault> faltas;
+    const std::string trailer = d.trailer ? d.trailer->name : std::string();
+    __int128 total = 0;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const auto n = static_cast<std::int64_t>(i + 1);
+        const RecordShape* r = registroDaLinhaPlano(registros, linhas[i]);
+        if (!r) continue;  // the line check tells it
+        checkCount(faltas, n, fieldNamed(linhas[i], *r, "sequencia"), n);
+        if (r->name == trailer) {
+            checkCount(faltas, n, fieldNamed(linhas[i], *r, "quantidade_registros"), static_cast<std::int64_t>(linhas.size()));
+            checkCount(faltas, n, fieldNamed(linhas[i], *r, "valor_total"), total);
+            continue;
+        }
+        for (const std::string& nome : d.camposValor)
+            if (const std::optional<ExplainedField> valor = fieldNamed(linhas[i], *r, nome)) {
+                if (const std::optional<std::int64_t> v = digitsOf(*valor)) total += *v;
+                break;
+            }
+    }
+    return faltas;
+}
+
 }  // namespace darvo::fin

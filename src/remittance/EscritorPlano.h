@@ -37,6 +37,9 @@ struct DeclaracaoPlano {
     // The run's record counts kept apart: QtdeControle the header and the trailer, QtdeRegistros the items,
     // QtdeDetalhes every record (otherwise QtdeDetalhes counts the items alone).
     bool contaControle = false;
+    // The detail field whose amount the trailer's "valor_total" sums (the first of these a detail has): how a
+    // written file's total is recomputed from its lines.
+    std::vector<std::string> camposValor{"valor_pagamento"};
 
     // The detail record of a modality, or nullptr.
     const R* detalhe(std::string_view modalidade) const;
@@ -64,6 +67,10 @@ private:
 // The record a written line is: the first whose constants the line holds (the record type at its first positions,
 // "1" or "PAY", and where several records share a type, the constants that tell them apart).
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha);
+// A written file recounted from its lines: each record's "sequencia", the trailer's "quantidade_registros" and
+// "valor_total", where the layout's records have them.
+std::vector<LineFault> recontaPlano(const DeclaracaoPlano& d, const std::vector<std::string>& linhas,
+                                    const std::vector<RecordShape>& registros);
 
 // A run of an export on a declaration: the job routine of a bank.
 void ExecutaPlano(const DeclaracaoPlano& declaracao, SendingForm& form, ConfirmationForm& confirmation);

@@ -380,13 +380,7 @@ std::string explainFile(std::string_view bytes, const LayoutRecords& layout) {
     const std::vector<RecordShape> records = layout.records();
     std::string out;
     int number = 0;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        start = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        const std::string line = cp1252::toUtf8(raw);
+    for (const std::string& line : fileLines(bytes)) {
         ++number;
         out += "line " + std::to_string(number) + ": ";
         const RecordShape* record = layout.recordOfLine(records, line);
@@ -396,6 +390,78 @@ std::string explainFile(std::string_view bytes, const LayoutRecords& layout) {
             out += "unknown record [" + line + "]\n";
     }
     return out;
+}
+
+std::vector<std::string> fileLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        lines.push_back(cp1252::toUtf8(raw));
+    }
+    return lines;
+}
+
+std::optional<ExplainedField> fieldNamed(std::string_view line, const RecordShape& record, std::string_view name) {
+    for (ExplainedField& f : explain(line, record))
+        if (f.name == name) return std::move(f);
+    return std::nullopt;
+}
+
+std::optional<ExplainedField> fieldAt(std::string_view line, const RecordShape& record, int from) {
+    for (ExplainedField& f : explain(line, record))
+        if (f.from == from) return std::move(f);
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> digitsOf(const ExplainedField& field) {
+    if (field.text.empty() || field.text.size() > 18 ||
+        field.text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(field.text);
+}
+
+void checkCount(std::vector<LineFault>& faults, std::int64_t line, const std::optional<ExplainedField>& field,
+                __int128 expected) {
+    if (!field) return;
+    std::string digits;
+    for (__int128 v = expected < 0 ? -expected : expected; digits.empty() || v > 0; v /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    const auto width = static_cast<std::size_t>(field->to - field->from + 1);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    if (field->text == digits) return;
+    faults.push_back({line, "positions " + std::to_string(field->from) + "-" + std::to_string(field->to) + " (" +
+                                field->name + "): [" + field->text + "], the file's records give " + digits});
+}
+
+std::vector<LineFault> checkFile(std::string_view bytes, const LayoutRecords& layout) {
+    const std::vector<RecordShape> records = layout.records();
+    const std::vector<std::string> lines = fileLines(bytes);
+    std::vector<LineFault> faults;
+    if (lines.empty()) faults.push_back({0, "the file has no record"});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto number = static_cast<std::int64_t>(i + 1);
+        const RecordShape* record = layout.recordOfLine(records, lines[i]);
+        if (!record) {
+            faults.push_back({number, "no record of the layout reads this line"});
+            continue;
+        }
+        const std::size_t length = utf8::length(lines[i]);
+        if (length != static_cast<std::size_t>(record->width()))
+            faults.push_back({number, record->name + ": the line has " + std::to_string(length) +
+                                          " characters, the record " + std::to_string(record->width())});
+        for (std::string& fault : pictureFaults(lines[i], *record)) faults.push_back({number, std::move(fault)});
+    }
+    if (layout.recount) {
+        std::vector<LineFault> counts = layout.recount(lines, records);
+        faults.insert(faults.end(), std::make_move_iterator(counts.begin()), std::make_move_iterator(counts.end()));
+        std::stable_sort(faults.begin(), faults.end(),
+                         [](const LineFault& a, const LineFault& b) { return a.line < b.line; });
+    }
+    return faults;
 }
 
 }  // namespace darvo::fin

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -347,16 +348,39 @@ RecordShape Record<Ctx>::shape() const {
 }
 
 // The records of one bank layout, for the tests that run over every layout and for dumps.
+// A fault of a written file, by its line (1-based).
+struct LineFault {
+    std::int64_t line = 0;
+    std::string text;
+};
+// The lines of a file (Windows-1252 bytes, lines ended by CR LF or LF) as UTF-8 text, without their ends.
+std::vector<std::string> fileLines(std::string_view bytes);
+// The first field of the line that the record declares under the name, or at the position; nullopt without one.
+std::optional<ExplainedField> fieldNamed(std::string_view line, const RecordShape& record, std::string_view name);
+std::optional<ExplainedField> fieldAt(std::string_view line, const RecordShape& record, int from);
+// A counter or total of the file against what its records add up to: a fault naming the line, the positions and
+// the field when the field does not hold that number (zero-filled to its width).
+void checkCount(std::vector<LineFault>& faults, std::int64_t line, const std::optional<ExplainedField>& field,
+                __int128 expected);
+// The digits of an amount or counter field as a number; nullopt when it holds anything else.
+std::optional<std::int64_t> digitsOf(const ExplainedField& field);
+
 struct LayoutRecords {
     std::string name;  // the export's suffix: "bradesco", "itau", ...
     std::vector<RecordShape> (*records)();
     // The record a written line is (by its record type), or nullptr.
     const RecordShape* (*recordOfLine)(const std::vector<RecordShape>& records, std::string_view line);
+    // The counters and totals of the file's trailers recomputed from its lines (nullptr: none checked).
+    std::vector<LineFault> (*recount)(const std::vector<std::string>& lines, const std::vector<RecordShape>& records) =
+        nullptr;
 };
 // Every registered layout.
 const std::vector<LayoutRecords>& remittanceLayouts();
 // A whole file (Windows-1252 bytes, CR LF or LF lines) explained record by record; lines of no known record are
 // shown as they are.
 std::string explainFile(std::string_view bytes, const LayoutRecords& layout);
+// Every fault of a written file, by line: a line no record reads, a line of another length than its record, a field
+// that does not fit its declaration, and the counters and totals of the layout's trailers recomputed from the file.
+std::vector<LineFault> checkFile(std::string_view bytes, const LayoutRecords& layout);
 
 }  // namespace darvo::fin

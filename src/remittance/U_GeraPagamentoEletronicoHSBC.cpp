@@ -242,6 +242,7 @@ const DeclaracaoLotes& declaracao() {
             .itemUmRegistro = true,
             .verificaDocumento = true,
             .capturaFalhaEscrita = false,
+            .camposValorLote = {"valor_liquido", "valor_documento_pago"},
         };
     }();
     return d;

@@ -201,6 +201,7 @@ const DeclaracaoLotes& declaracao() {
             .valorDoLote = [](const ContextoRemessa& c) { return c.valores.valorDocumento; },
             .valorGerado = [](const ContextoRemessa& c) { return c.valores.valorPago; },
             .confereValor = true,
+            .camposValorLote = {"valor_documento"},
         };
     }();
     return d;

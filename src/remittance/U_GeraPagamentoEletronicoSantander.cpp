@@ -300,6 +300,7 @@ const DeclaracaoLotes& declaracao() {
         .extensao = ".TXT",
         .sufixoGerado = " gerado!",
         .logSemBranco = true,
+        .camposValorLote = {"valor_pagamento", "valor_documento"},
     };
     return d;
 }

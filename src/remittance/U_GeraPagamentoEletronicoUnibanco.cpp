@@ -561,6 +561,7 @@ const DeclaracaoPlano& declaracao() {
         .valorGerado = documento,
         .valorEsperado = documento,
         .contaControle = true,
+        .camposValor = {"valor_documento"},
     };
     return d;
 }

@@ -142,9 +142,10 @@ TEST_F(Janela, EachJobIsEnabledOnceItsEntryPointIsBuilt) {
     for (const char* built : {"ex_processar_retorno_bradesco", "ex_processar_retorno_cnab240",
                               "ex_processar_retorno_brasil", "ex_imprime_boletos_nota_saida_bradesco",
                               "ex_impressao_boleto_moraxim", "ex_transferencia", "ex_transferencia_nao_modal",
-                              "ex_impressao_cheque_ravonel", "ex_impressao_cheque_ravonel_nao_modal"})
+                              "ex_impressao_cheque_ravonel", "ex_impressao_cheque_ravonel_nao_modal",
+                              "ex_impressao_duplicata_corvamilha", "ex_impressao_duplicata_brunazelo"})
         EXPECT_TRUE(acao(built).isEnabled()) << built;
-    for (const char* notYet : {"ex_processar_retorno_itau", "ex_impressao_duplicata_corvamilha"})
+    for (const char* notYet : {"ex_processar_retorno_itau"})
         EXPECT_FALSE(acao(notYet).isEnabled()) << notYet;
 }
 
@@ -217,6 +218,20 @@ TEST_F(Janela, TheBoletosAskTheInvoiceAndPreviewItsSlips) {
     dialogs_.expectPreview("Boletos da nota 1234", [&](const darvo::ui::Document& d) { texto = d.text(); });
     acao("ex_imprime_boletos_nota_saida_bradesco").trigger();
     EXPECT_THAT(texto, testing::HasSubstr("1234/1"));
+}
+
+TEST_F(Janela, TheDuplicatasAskTheInvoiceAndPreviewItsTitles) {
+    dialogs_.expectInput("Imprimir Duplicatas", "2101");
+    dialogs_.expectInput("Condições Especiais", "");
+    // One print job a title: the invoice has two.
+    std::string texto;
+    for (int titulo = 0; titulo < 2; ++titulo) {
+        dialogs_.expectPrinterSetup(true);
+        dialogs_.expectPreview("Duplicatas", [&](const darvo::ui::Document& d) { texto += d.text(); });
+    }
+    acao("ex_impressao_duplicata_brunazelo").trigger();
+    EXPECT_THAT(dialogs_.problems(), testing::IsEmpty());
+    EXPECT_THAT(texto, testing::HasSubstr("2101"));
 }
 
 TEST_F(Janela, AFailingJobGoesToTheErrorDialogAndTheWindowStaysUsable) {

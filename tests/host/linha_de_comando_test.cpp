@@ -83,6 +83,7 @@ TEST_F(LinhaDeComando, ABadCommandLineExitsOneWithItsMessageAndLeavesTheDatabase
          "--dir: cannot write to"},
         {"bad language", "pagamentos --db " + db_ + " --idioma 4", "--idioma: 4 not in"},
         {"unknown layout", "explica --leiaute nenhum --arquivo " + ret_, "--leiaute: nenhum not in"},
+        {"unknown layout to valida", "valida --leiaute nenhum --arquivo " + ret_, "--leiaute: nenhum not in"},
     };
     const std::size_t antes = hashOf(db_);
     for (const auto& c : kCasos) {
@@ -149,6 +150,63 @@ TEST_F(LinhaDeComando, ExplicaPrintsTheCommittedDumps) {
         }
     }
     EXPECT_GE(vistos, 4);
+}
+
+// valida passes every golden remittance and names line and positions of what a damaged copy breaks.
+TEST_F(LinhaDeComando, ValidaPassesTheGoldenFilesAndNamesTheFaultsOfDamagedCopies) {
+    int vistos = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(DARVO_FIXTURES_DIR) / "remessa")) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".txt") continue;
+        const std::string leiaute = entry.path().parent_path().filename().string();
+        const Result r = host("valida --leiaute " + leiaute + " --arquivo " + entry.path().string(), dir_);
+        EXPECT_EQ(r.status, 0) << entry.path() << "\n" << r.out << r.err;
+        EXPECT_THAT(r.out, testing::HasSubstr("no fault")) << entry.path();
+        ++vistos;
+    }
+    EXPECT_GE(vistos, 6);
+
+    struct Caso {
+        const char* caso;
+        const char* leiaute;
+        const char* arquivo;
+        int linha;           // 1-based
+        std::size_t posicao;  // 1-based; 0: cut the line's last character
+        char novo;
+        std::vector<std::string> faltas;
+    };
+    const std::vector<Caso> casos = {
+        {"one character short", "cnab240", "cnab240/PG130300.REM", 3, 0, 0,
+         {"line 3: segmento A: the line has 239 characters, the record 240"}},
+        {"letter in a numeric field", "bradesco", "bradesco/PG130300.REM", 2, 3, 'X',
+         {"line 2: positions 3-17", "expected digits"}},
+        {"wrong lot count", "cnab240", "cnab240/PG130300.REM", 45, 23, '9',
+         {"line 45: positions 18-23 (qtde_lotes): [000019], the file's records give 000010"}},
+        {"wrong lot total", "cnab240", "cnab240/PG130300.REM", 7, 36, '7',
+         {"line 7: positions 24-41 (valor_total_lote): [000000000000700000], the file's records give "
+          "000000000000600000"}},
+        {"wrong file total", "bradesco", "bradesco/PG130300.REM", 13, 24, '1',
+         {"line 13: positions 8-24 (valor_total): [00000000002449981], the file's records give 00000000002449980"}},
+        {"wrong detail sequence", "cnab240", "cnab240/PG130300.REM", 4, 13, '9',
+         {"line 4: positions 9-13 (sequencia_lote): [00009], the file's records give 00002"}},
+    };
+    for (const Caso& c : casos) {
+        std::ifstream in(fs::path(DARVO_FIXTURES_DIR) / "remessa" / c.arquivo, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string texto = bytes.str();
+        std::size_t inicio = 0;
+        for (int l = 1; l < c.linha; ++l) inicio = texto.find('\n', inicio) + 1;
+        const std::size_t fim = texto.find('\r', inicio);
+        if (c.posicao == 0)
+            texto.erase(fim - 1, 1);
+        else
+            texto[inicio + c.posicao - 1] = c.novo;
+        const fs::path copia = fs::path(dir_) / "copia.rem";
+        std::ofstream(copia, std::ios::binary) << texto;
+        const Result r = host(std::string("valida --leiaute ") + c.leiaute + " --arquivo " + copia.string(), dir_);
+        EXPECT_EQ(r.status, 1) << c.caso << "\n" << r.out << r.err;
+        for (const std::string& falta : c.faltas) EXPECT_THAT(r.out, testing::HasSubstr(falta)) << c.caso;
+    }
 }
 
 }  // namespace
