@@ -29,8 +29,8 @@ Exportacao plano(std::string_view sufixo) {
     return {sufixo, TipoExportacao::Remessa,
             [](SendingForm& form, ConfirmationForm& confirmation) { ExecutaPlano(declaracao(), form, confirmation); },
             &registrosDe<DeclaracaoPlano, declaracao>, &registroDaLinhaPlano,
-            [](const std::vector<std::string>& linhas, const std::vector<RecordShape>& registros) {
-                return recontaPlano(declaracao(), linhas, registros);
+            [](const std::vector<std::string>& linhas, const std::vector<const RecordShape*>& registroDe) {
+                return recontaPlano(declaracao(), linhas, registroDe);
             }};
 }
 
@@ -40,14 +40,17 @@ Exportacao lotes(std::string_view sufixo) {
     return {sufixo, TipoExportacao::Remessa,
             [](SendingForm& form, ConfirmationForm& confirmation) { ExecutaLotes(declaracao(), form, confirmation); },
             &registrosDe<DeclaracaoLotes, declaracao>, &registroDaLinhaLotes,
-            [](const std::vector<std::string>& linhas, const std::vector<RecordShape>& registros) {
-                return recontaLotes(declaracao(), linhas, registros);
+            [](const std::vector<std::string>& linhas, const std::vector<const RecordShape*>& registroDe) {
+                return recontaLotes(declaracao(), linhas, registroDe);
+            },
+            [](const std::vector<RecordShape>& registros, const std::vector<std::string>& linhas) {
+                return registrosDasLinhasLotes(declaracao(), registros, linhas);
             }};
 }
 
 // A return: its reading, under the reading's own name.
 Exportacao retorno(const retorno::Leitura& leitura) {
-    return {leitura.name, TipoExportacao::Retorno, nullptr, nullptr, nullptr, nullptr, &leitura};
+    return {leitura.name, TipoExportacao::Retorno, nullptr, nullptr, nullptr, nullptr, nullptr, &leitura};
 }
 
 [[noreturn]] void indisponivel(std::string_view entrada, std::string_view sufixo) {

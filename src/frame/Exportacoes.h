@@ -24,9 +24,12 @@ struct Exportacao {
     void (*gera)(SendingForm& form, ConfirmationForm& confirmation) = nullptr;
     std::vector<RecordShape> (*registros)() = nullptr;
     const RecordShape* (*registroDaLinha)(const std::vector<RecordShape>& registros, std::string_view linha) = nullptr;
-    // Its counters and totals recomputed from a written file's lines.
-    std::vector<LineFault> (*reconta)(const std::vector<std::string>& linhas, const std::vector<RecordShape>& registros) =
-        nullptr;
+    // Its counters and totals recomputed from a written file's lines, and the record of each line where the family
+    // reads it by what stands before it.
+    std::vector<LineFault> (*reconta)(const std::vector<std::string>& linhas,
+                                      const std::vector<const RecordShape*>& registroDe) = nullptr;
+    std::vector<const RecordShape*> (*registrosDasLinhas)(const std::vector<RecordShape>& registros,
+                                                          const std::vector<std::string>& linhas) = nullptr;
     // A return: its reading.
     const retorno::Leitura* leitura = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/Rotinas.h"
+#include "platform/text/utf8.h"
 #include "remittance/Verificacoes.h"
 
 namespace darvo::fin {
@@ -197,15 +198,62 @@ void ExecutaLotes(const DeclaracaoLotes& declaracao, SendingForm& form, Confirma
 
 // ---------------------------------------------------------------------------------------------------------------
 
+std::vector<const RecordShape*> registrosDasLinhasLotes(const DeclaracaoLotes& d, const std::vector<RecordShape>& formas,
+                                                        const std::vector<std::string>& linhas) {
+    // The shapes are the declaration's records in the same order.
+    const std::vector<const R*> registros = d.registros();
+    auto forma = [&](const R* r) -> const RecordShape* {
+        for (std::size_t i = 0; i < registros.size() && i < formas.size(); ++i)
+            if (registros[i] == r) return &formas[i];
+        return nullptr;
+    };
+    auto primeiraQueCabe = [&](std::initializer_list<const R*> candidatos, std::string_view linha) -> const RecordShape* {
+        for (const R* r : candidatos)
+            if (const RecordShape* f = r ? forma(r) : nullptr; f && holdsConstants(*f, linha, 19)) return f;
+        return nullptr;
+    };
+    std::vector<const RecordShape*> out;
+    out.reserve(linhas.size());
+    const ModalidadeLote* modalidade = nullptr;
+    for (const std::string& linha : linhas) {
+        const RecordShape* r = registroDaLinhaLotes(formas, linha);
+        const std::string tipo = utf8::substr(linha, 7, 1);
+        if (tipo == "1") modalidade = d.modalidade(utf8::substr(linha, 11, 2));
+        if (r && modalidade && tipo == "3") {
+            for (const SegmentoLote& s : modalidade->segmentos)
+                if (const RecordShape* f = primeiraQueCabe({s.registro}, linha)) {
+                    r = f;
+                    break;
+                }
+        } else if (r && modalidade && tipo == "5") {
+            if (const RecordShape* f = primeiraQueCabe({modalidade->trailerLote}, linha)) r = f;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
 std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<std::string>& linhas,
-                                    const std::vector<RecordShape>& registros) {
+                                    const std::vector<const RecordShape*>& registroDe) {
     std::vector<LineFault> faltas;
     std::int64_t lotes = 0, registrosArquivo = 0, registrosLote = 0, sequencia = 0;
     __int128 totalLote = 0;
+    // An item writes its modality's segments in their declared order: a segment not after the one before it
+    // starts the next item. Its amount is counted once, from its first record that carries one.
+    const ModalidadeLote* modalidade = nullptr;
+    int segmentoAnterior = -1;
+    bool valorContado = false;
+    auto indiceSegmento = [&](const RecordShape& r) {
+        if (!modalidade) return -1;
+        for (std::size_t k = 0; k < modalidade->segmentos.size(); ++k)
+            if (modalidade->segmentos[k].registro && modalidade->segmentos[k].registro->name == r.name)
+                return static_cast<int>(k);
+        return -1;
+    };
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const auto n = static_cast<std::int64_t>(i + 1);
         const std::string& linha = linhas[i];
-        const RecordShape* r = registroDaLinhaLotes(registros, linha);
+        const RecordShape* r = registroDe[i];
         if (!r) continue;  // the line check tells it
         const std::optional<ExplainedField> tipo = fieldAt(linha, *r, 8);
         const char t = tipo && tipo->text.size() == 1 ? tipo->text[0] : ' ';
@@ -217,6 +265,8 @@ std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<
                 registrosLote = 1;
                 sequencia = 0;
                 totalLote = 0;
+                modalidade = d.modalidade(utf8::substr(linha, 11, 2));
+                segmentoAnterior = -1;
                 checkCount(faltas, n, fieldAt(linha, *r, 4), lotes);
                 break;
             case '3': {
@@ -231,14 +281,17 @@ std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<
                     ++registrosArquivo;
                     checkCount(faltas, n, campo, sequencia);
                 }
-                // An item's amount stands on its leading segment; a B, C or W beside it, or a record continuing it,
-                // repeats or adds to it.
+                const int indice = indiceSegmento(*r);
+                if (!continua && (indice < 0 || segmentoAnterior < 0 || indice <= segmentoAnterior)) valorContado = false;
+                segmentoAnterior = indice;
+                // A B, C or W beside a segment repeats or adds to its amount.
                 const std::optional<ExplainedField> segmento = fieldAt(linha, *r, 14);
-                if (continua || (segmento && (segmento->text == "B" || segmento->text == "C" || segmento->text == "W")))
+                if (valorContado || (segmento && (segmento->text == "B" || segmento->text == "C" || segmento->text == "W")))
                     break;
                 for (const std::string& nome : d.camposValorLote)
                     if (const std::optional<ExplainedField> valor = fieldNamed(linha, *r, nome)) {
                         if (const std::optional<std::int64_t> v = digitsOf(*valor)) totalLote += *v;
+                        valorContado = true;
                         break;
                     }
                 break;

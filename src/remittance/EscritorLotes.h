@@ -125,7 +125,11 @@ const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registro
 // A written file recounted from its lines: lot numbers, each lot's sequence, record count and total, the file
 // trailer's lots and records.
 std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<std::string>& linhas,
-                                    const std::vector<RecordShape>& registros);
+                                    const std::vector<const RecordShape*>& registroDe);
+// The record of each line of a written file: a detail or lot trailer by its constants among the records of its
+// lot's modality first (segments that share their constants differ by the lot they stand in).
+std::vector<const RecordShape*> registrosDasLinhasLotes(const DeclaracaoLotes& d, const std::vector<RecordShape>& formas,
+                                                        const std::vector<std::string>& linhas);
 
 // A run of an export on a declaration: the job routine of a bank.
 void ExecutaLotes(const DeclaracaoLotes& declaracao, SendingForm& form, ConfirmationForm& confirmation);

@@ -89,13 +89,13 @@ void ExecutaPlano(const DeclaracaoPlano& declaracao, SendingForm& form, Confirma
 // ---------------------------------------------------------------------------------------------------------------
 
 std::vector<LineFault> recontaPlano(const DeclaracaoPlano& d, const std::vector<std::string>& linhas,
-                                    const std::vector<RecordShape>& registros) {
+                                    const std::vector<const RecordShape*>& registroDe) {
     std::vector<LineFault> faltas;
     const std::string trailer = d.trailer ? d.trailer->name : std::string();
     __int128 total = 0;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const auto n = static_cast<std::int64_t>(i + 1);
-        const RecordShape* r = registroDaLinhaPlano(registros, linhas[i]);
+        const RecordShape* r = registroDe[i];
         if (!r) continue;  // the line check tells it
         checkCount(faltas, n, fieldNamed(linhas[i], *r, "sequencia"), n);
         if (r->name == trailer) {

@@ -70,7 +70,7 @@ const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registro
 // A written file recounted from its lines: each record's "sequencia", the trailer's "quantidade_registros" and
 // "valor_total", where the layout's records have them.
 std::vector<LineFault> recontaPlano(const DeclaracaoPlano& d, const std::vector<std::string>& linhas,
-                                    const std::vector<RecordShape>& registros);
+                                    const std::vector<const RecordShape*>& registroDe);
 
 // A run of an export on a declaration: the job routine of a bank.
 void ExecutaPlano(const DeclaracaoPlano& declaracao, SendingForm& form, ConfirmationForm& confirmation);

@@ -322,19 +322,18 @@ std::vector<std::string> checkCoverage(const RecordShape& record) {
     return faults;
 }
 
-const RecordShape* recordByConstants(const std::vector<RecordShape>& records, std::string_view line, int upTo) {
-    for (const RecordShape& r : records) {
-        bool matches = true;
-        for (const FieldShape& f : r.fields) {
-            if (f.constant.empty() || f.to > upTo) continue;
-            if (utf8::substr(line, static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width())) !=
-                f.constant) {
-                matches = false;
-                break;
-            }
-        }
-        if (matches) return &r;
+bool holdsConstants(const RecordShape& record, std::string_view line, int upTo) {
+    for (const FieldShape& f : record.fields) {
+        if (f.constant.empty() || f.to > upTo) continue;
+        if (utf8::substr(line, static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width())) != f.constant)
+            return false;
     }
+    return true;
+}
+
+const RecordShape* recordByConstants(const std::vector<RecordShape>& records, std::string_view line, int upTo) {
+    for (const RecordShape& r : records)
+        if (holdsConstants(r, line, upTo)) return &r;
     return nullptr;
 }
 
@@ -379,11 +378,12 @@ std::string explainText(std::string_view line, const RecordShape& record) {
 std::string explainFile(std::string_view bytes, const LayoutRecords& layout) {
     const std::vector<RecordShape> records = layout.records();
     std::string out;
-    int number = 0;
-    for (const std::string& line : fileLines(bytes)) {
-        ++number;
-        out += "line " + std::to_string(number) + ": ";
-        const RecordShape* record = layout.recordOfLine(records, line);
+    const std::vector<std::string> lines = fileLines(bytes);
+    const std::vector<const RecordShape*> recordOf = layout.recordsOf(records, lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        out += "line " + std::to_string(i + 1) + ": ";
+        const RecordShape* record = recordOf[i];
         if (record)
             out += explainText(line, *record);
         else
@@ -437,14 +437,24 @@ void checkCount(std::vector<LineFault>& faults, std::int64_t line, const std::op
                                 field->name + "): [" + field->text + "], the file's records give " + digits});
 }
 
+std::vector<const RecordShape*> LayoutRecords::recordsOf(const std::vector<RecordShape>& shapes,
+                                                         const std::vector<std::string>& lines) const {
+    if (recordsOfLines) return recordsOfLines(shapes, lines);
+    std::vector<const RecordShape*> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines) out.push_back(recordOfLine(shapes, line));
+    return out;
+}
+
 std::vector<LineFault> checkFile(std::string_view bytes, const LayoutRecords& layout) {
     const std::vector<RecordShape> records = layout.records();
     const std::vector<std::string> lines = fileLines(bytes);
+    const std::vector<const RecordShape*> recordOf = layout.recordsOf(records, lines);
     std::vector<LineFault> faults;
     if (lines.empty()) faults.push_back({0, "the file has no record"});
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto number = static_cast<std::int64_t>(i + 1);
-        const RecordShape* record = layout.recordOfLine(records, lines[i]);
+        const RecordShape* record = recordOf[i];
         if (!record) {
             faults.push_back({number, "no record of the layout reads this line"});
             continue;
@@ -456,7 +466,7 @@ std::vector<LineFault> checkFile(std::string_view bytes, const LayoutRecords& la
         for (std::string& fault : pictureFaults(lines[i], *record)) faults.push_back({number, std::move(fault)});
     }
     if (layout.recount) {
-        std::vector<LineFault> counts = layout.recount(lines, records);
+        std::vector<LineFault> counts = layout.recount(lines, recordOf);
         faults.insert(faults.end(), std::make_move_iterator(counts.begin()), std::make_move_iterator(counts.end()));
         std::stable_sort(faults.begin(), faults.end(),
                          [](const LineFault& a, const LineFault& b) { return a.line < b.line; });

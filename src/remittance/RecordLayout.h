@@ -159,6 +159,8 @@ struct ExplainedField {
 // The first record whose constant fields within positions 1..upTo all read as declared in the line, or nullptr:
 // how a family of layouts tells its records apart (a record type at 1, or at 8 with a segment at 14).
 const RecordShape* recordByConstants(const std::vector<RecordShape>& records, std::string_view line, int upTo);
+// Whether the line holds every constant field of the record within positions 1..upTo.
+bool holdsConstants(const RecordShape& record, std::string_view line, int upTo);
 
 // Splits a line (UTF-8, one character per position) by the declared positions; a block is replaced by the
 // fields of the variant its rule picks. Also the reader of a line's fields.
@@ -370,9 +372,18 @@ struct LayoutRecords {
     std::vector<RecordShape> (*records)();
     // The record a written line is (by its record type), or nullptr.
     const RecordShape* (*recordOfLine)(const std::vector<RecordShape>& records, std::string_view line);
-    // The counters and totals of the file's trailers recomputed from its lines (nullptr: none checked).
-    std::vector<LineFault> (*recount)(const std::vector<std::string>& lines, const std::vector<RecordShape>& records) =
-        nullptr;
+    // The counters and totals of the file's trailers recomputed from its lines and their records (nullptr: none
+    // checked).
+    std::vector<LineFault> (*recount)(const std::vector<std::string>& lines,
+                                      const std::vector<const RecordShape*>& recordOfLine) = nullptr;
+    // The record of each line where the family reads it by what stands before it (a lot's modality picks its
+    // segments); nullptr: line by line.
+    std::vector<const RecordShape*> (*recordsOfLines)(const std::vector<RecordShape>& records,
+                                                      const std::vector<std::string>& lines) = nullptr;
+
+    // The record of each line of a file (nullptr where no record reads the line).
+    std::vector<const RecordShape*> recordsOf(const std::vector<RecordShape>& shapes,
+                                              const std::vector<std::string>& lines) const;
 };
 // Every registered layout.
 const std::vector<LayoutRecords>& remittanceLayouts();

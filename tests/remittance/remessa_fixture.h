@@ -91,10 +91,12 @@ inline void expectPicturesFit(const std::string& written, std::string_view layou
     const fin::LayoutRecords* records = layoutNamed(layout);
     ASSERT_NE(records, nullptr) << layout;
     const std::vector<fin::RecordShape> shapes = records->records();
-    int number = 0;
-    for (const std::string& line : registrosDoArquivo(written)) {
-        ++number;
-        const fin::RecordShape* record = records->recordOfLine(shapes, line);
+    const std::vector<std::string> lines = registrosDoArquivo(written);
+    const std::vector<const fin::RecordShape*> recordOf = records->recordsOf(shapes, lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t number = i + 1;
+        const fin::RecordShape* record = recordOf[i];
         ASSERT_NE(record, nullptr) << "line " << number << ": " << line;
         EXPECT_EQ(fin::pictureFaults(line, *record), std::vector<std::string>{}) << "line " << number << ": " << line;
     }
