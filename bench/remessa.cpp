@@ -1,5 +1,5 @@
-// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra and Santander batches of
-// 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
+// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra, Santander, Banco Real
+// and Unibanco batches of 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
 // check, completion). Prints items per second and the peak memory after each; each layout ends with "remessa <layout>:
 // N items/s, M MB peak, R× the engine's own passes" for its larger batch, Bradesco last. R is the run's time over the
 // time the bare engine takes to run the items statement as the pipeline does (the check pass and the writing passes,
@@ -210,6 +210,13 @@ int main() {
              {{9441, 10000, "2025-04-07", 25001, 25101}, {9442, 100000, "2025-04-08", 25001, 25101}}},
             {"brasil", &ex_gera_pagamento_eletronico_brasil, true,
              {{9431, 10000, "2025-04-09", 25002, 25201}, {9432, 100000, "2025-04-10", 25002, 25201}}},
+            // The CNAB 240 demo titles sent from the Banco Real account: credits, FGTS, taxes and slips.
+            {"real", &ex_gera_pagamento_eletronico_real, true,
+             {{9461, 10000, "2025-04-11", 27001, 400101}, {9462, 100000, "2025-04-12", 27001, 400101}}},
+            // Unibanco's ten demo titles: its own slip, another bank's, credits with address, at the bank and by
+            // agency, an order of credit; a control number asked of the database for nearly every item.
+            {"unibanco", &ex_gera_pagamento_eletronico_unibanco, false,
+             {{9471, 10000, "2025-04-14", 30001, 30001}, {9472, 100000, "2025-04-15", 30001, 30001}}},
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };

@@ -1,7 +1,7 @@
 // Return processing speed: a 100,000-line return file read through the return export against a demo database that
-// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC and Santander readings. Prints lines
-// per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak", "retorno hsbc: ...",
-// "retorno santander: ..." and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
+// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC, Santander and Unibanco readings.
+// Prints lines per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak",
+// "retorno hsbc: ...", "retorno santander: ...", "retorno unibanco: ..." and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -28,6 +28,7 @@
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoSantander.h"
+#include "returns/U_ProcessarRetornoUnibanco.h"
 
 using namespace darvo;
 using bench::exec;
@@ -162,6 +163,30 @@ void writeHsbcFile(const std::string& path) {
     out << "399" << std::string(4, '9') << "9" << std::string(232, ' ') << "\r\n";
 }
 
+// The same items in Unibanco's layout: paid credits (type 2, sub-type 0) to the end of the file.
+void writeUnibancoFile(const std::string& path) {
+    namespace u = retorno::unibanco;
+    std::ofstream out(path, std::ios::binary);
+    std::string header(500, ' ');
+    put(header, u::TipoRegistro, "0");
+    out << header << "\r\n";
+    std::string detail(500, ' ');
+    put(detail, u::TipoRegistro, "2");
+    put(detail, u::Banco2, "0237");
+    put(detail, u::Agencia2, "1234");
+    put(detail, u::Conta2, "0000012345");
+    put(detail, u::SubTipo, "0");
+    put(detail, u::Valor2, "0000000100700");
+    put(detail, u::Fornecedor2, "JOAO CONCEICAO DA SILVA");
+    put(detail, u::Vencimento2, "140325");
+    put(detail, u::Efetiva2, "140325");
+    put(detail, u::Situacao, "52");
+    for (int i = 0; i < kLines; ++i) {
+        put(detail, u::Numero2, std::to_string(kFirstItem + i));
+        out << detail << "\r\n";
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -177,6 +202,7 @@ int main() {
         auto cnab240Path = (dir / "RETORNO100K-CNAB240.RET").string();
         auto hsbcPath = (dir / "RETORNO100K-HSBC.RET").string();
         auto santanderPath = (dir / "RETORNO100K-SANTANDER.RET").string();
+        auto unibancoPath = (dir / "RETORNO100K-UNIBANCO.RET").string();
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
@@ -188,6 +214,7 @@ int main() {
         writeCnab240File(cnab240Path, "756");
         writeHsbcFile(hsbcPath);
         writeCnab240File(santanderPath, "033");
+        writeUnibancoFile(unibancoPath);
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
@@ -225,11 +252,12 @@ int main() {
                     static_cast<long long>(listed), seconds, megabytes(peakAfter),
                     static_cast<double>(peakAfter - peakUnknown) / 1024.0 / static_cast<double>(kLines));
 
-        // The CNAB 240 readings of the same items; their peak includes the Bradesco rows they replace.
+        // The other readings of the same items; their peak includes the Bradesco rows they replace.
         for (const auto& [nome, path, entry] :
              {std::tuple{"cnab240", cnab240Path, &ex_processar_retorno_cnab240},
               std::tuple{"hsbc", hsbcPath, &ex_processar_retorno_hsbc},
-              std::tuple{"santander", santanderPath, &ex_processar_retorno_santander}}) {
+              std::tuple{"santander", santanderPath, &ex_processar_retorno_santander},
+              std::tuple{"unibanco", unibancoPath, &ex_processar_retorno_unibanco}}) {
             const double took = run(path, entry);
             const std::int64_t listadas = form.Q_Retorno.recordCount();
             if (listadas != kLines)

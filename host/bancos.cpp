@@ -13,7 +13,7 @@ std::span<const Banco> bancos() {
         {"brasil",          "Banco do Brasil",       1,      "",         true,    {1011},       {"brasil-pagamentos.ret"}},
         {"hsbc",            "HSBC",                  399,    "",         true,    {3991},       {"hsbc-consistencia.ret", "hsbc-pagamentos.ret"}},
         {"real",            "Banco Real",            356,    "",         true,    {3561},       {"real-pagamentos.ret"}},
-        {"unibanco",        "Unibanco",              409,    "",         true,    {4091},       {}},
+        {"unibanco",        "Unibanco",              409,    "",         true,    {4091},       {"unibanco-pagamentos.ret"}},
         {"safra",           "Safra",                 422,    "",         true,    {4221},       {"safra-pagamentos.ret"}},
         {"citibank",        "Citibank",              745,    "",         false,   {},           {}},
     };

@@ -16,6 +16,7 @@ returns="$root/erp/db/retorno"
 targets=(
   "fuzz-retorno-bradesco|$returns"
   "fuzz-retorno-cnab240|$returns"
+  "fuzz-retorno-unibanco|$returns"
   "fuzz-remessa-arquivo|$root/tests/fixtures/remessa/*"
 )
 names=()

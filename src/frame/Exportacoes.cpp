@@ -18,6 +18,7 @@
 #include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
 #include "returns/U_ProcessarRetornoSafra.h"
+#include "returns/U_ProcessarRetornoUnibanco.h"
 #include "returns/U_ProcessarRetornoSantander.h"
 
 namespace darvo::fin {
@@ -77,6 +78,7 @@ std::span<const Exportacao> exportacoes() {
         retorno(retorno::brasil::Layout),
         retorno(retorno::bradescocnab240::Layout),
         retorno(retorno::real::Layout),
+        retorno(retorno::unibanco::Layout),
         retorno(retorno::hsbc::Layout),
         retorno(retorno::santander::Layout),
         retorno(retorno::safra::Layout),

@@ -48,7 +48,13 @@ const Segmento* detalheDe(const Leitura& leitura, const ReturnLine& linha) {
         if (codigo == "J" && complementoJ52(linha, leitura.complementoJ)) return nullptr;
         return segmentoDe(leitura, codigo);
     }
-    return segmentoDe(leitura, linha.cut(*leitura.seletor));
+    const std::string_view codigo = linha.cut(*leitura.seletor);
+    if (leitura.subSeletor && !codigo.empty()) {
+        const std::string composto = std::string(codigo) + std::string(linha.cut(*leitura.subSeletor));
+        for (const Segmento& s : leitura.segmentos)
+            if (s.codigo == composto) return &s;
+    }
+    return segmentoDe(leitura, codigo);
 }
 
 std::optional<std::string> texto(const ReturnLine& linha, const Field* campo) {
@@ -71,7 +77,7 @@ const RecordLayout* Leitura::recordFor(const ReturnLine& line, std::int64_t coun
         return outro;
     }
     if (line.number() == 1) return header;
-    if (line.number() >= count) return outro;
+    if (line.number() >= count && !politica.leAteOFim) return outro;
     const Segmento* s = detalheDe(*this, line);
     return s ? s->registro : nullptr;
 }

@@ -42,7 +42,7 @@ enum class Numero : std::uint8_t {
 // No number field: the line is not looked up (and not listed).
 struct Busca {
     ConsultaItem consulta;
-    const Field* numero;
+    const Field* numero;  // none: the line is considered and never matches
     Numero conversao;
 };
 
@@ -51,6 +51,9 @@ enum class CampoTotal : std::uint8_t {
     Completo,         // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE
     BancoFornecedor,  // BANCO/FORNECEDOR
     BancoAgenciaConta,  // BANCO/AGENCIA/CONTA_CORRENTE (a layout without check digits)
+    BancoContaFornecedor,  // BANCO/AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE/FORNECEDOR
+    BancoDarfFornecedor,   // BANCO/DARF/FORNECEDOR
+    BancoGpsFornecedor,    // BANCO/GPS/FORNECEDOR
     Nenhum,           // not set
 };
 
@@ -208,6 +211,9 @@ struct Leitura {
     const RecordLayout* lote = nullptr;
     std::span<const RecordLayout* const> records;  // every record it declares
     Regras regras = {};
+    // Plana: a sub-type after the code; a segment whose code is both texts together takes the line before a
+    // segment of the code alone.
+    const Field* subSeletor = nullptr;
 
     // The record that explains the line at 1-based `number` of `count` lines; nullptr for a line it passes over.
     const RecordLayout* recordFor(const ReturnLine& line, std::int64_t count) const;

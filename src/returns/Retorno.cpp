@@ -161,6 +161,16 @@ private:
             case CampoTotal::BancoAgenciaConta:
                 campoTotal_.asString(banco_.asString() + "/" + agencia_.asString() + "/" + conta_.asString());
                 break;
+            case CampoTotal::BancoContaFornecedor:
+                campoTotal_.asString(banco_.asString() + "/" + agencia_.asString() + "/" + conta_.asString() + "-" +
+                                     digitoConta_.asString() + "/" + fornecedor_.asString());
+                break;
+            case CampoTotal::BancoDarfFornecedor:
+                campoTotal_.asString(banco_.asString() + "/DARF/" + fornecedor_.asString());
+                break;
+            case CampoTotal::BancoGpsFornecedor:
+                campoTotal_.asString(banco_.asString() + "/GPS/" + fornecedor_.asString());
+                break;
             case CampoTotal::Nenhum: break;
         }
     }
