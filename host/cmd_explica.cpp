@@ -33,7 +33,9 @@ const fin::LayoutRecords* leiauteRemessa(const std::string& nome) {
 bool ehRemessa(const std::string& primeira, const retorno::Leitura& leitura) {
     if (leitura.estrutura == retorno::Estrutura::Cnab240) return primeira.size() >= 143 && primeira[142] == '1';
     const retorno::Field* campo = leitura.politica.remessa;
-    if (!campo || primeira.size() < static_cast<std::size_t>(campo->to)) return false;
+    // A reading that refuses nothing: a first line of another length than its records' is the remittance's.
+    if (!campo) return leitura.header && primeira.size() != static_cast<std::size_t>(leitura.header->length);
+    if (primeira.size() < static_cast<std::size_t>(campo->to)) return false;
     return primeira.compare(campo->from - 1, campo->width(), leitura.politica.codigoRemessa) == 0;
 }
 
