@@ -1,13 +1,10 @@
--- Safra (bank 422, "CNAB 400") and Citibank (bank 745) demo: each paying account with its parameters, suppliers,
--- titles and batches:
+-- Safra (bank 422, "CNAB 400") and Citibank (bank 745) demo: each paying account with its parameters, and for
+-- Safra its suppliers, titles and batch:
 --   4221 Safra, approved, clean, paid 14/03/2025: CC to a company (title "12-3/4"), DOC, TED to a person named as
 --        the favoured party, "C", CHQ, a COB slip of 90,00 paid with a rebate of 10,00, a CAB slip without its
---        document value (its surcharge is not written), and a transfer to the branch by TED;
---   7451 Citibank, approved, clean, paid 14/03/2025: a credit at Citibank (745), a credit at Bradesco, a cashier's
---        cheque ("073") to a branch, a slip by its typeable line, a payee CNPJ with punctuation, and a transfer;
---   7452 Citibank, approved, with faults: a "073" without its branch, and a transfer without a modality.
--- The demo return files erp/db/retorno/safra-*.ret answer batch 4221. Keys 4221-4229, 7451-7459 (batches) and
--- 28xxx belong to this file.
+--        document value (its surcharge is not written), and a transfer to the branch by TED.
+-- Citibank's batches (keys 7451-7459) are still to come. The demo return file erp/db/retorno/safra-pagamentos.ret
+-- answers batch 4221. Keys 4221-4229, 7451-7459 (batches) and 28xxx belong to this file.
 
 INSERT INTO darvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
 VALUES (28001, 422, '02150', '1', 'Safra Curitiba');
