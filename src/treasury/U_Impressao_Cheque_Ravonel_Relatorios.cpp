@@ -349,7 +349,7 @@ TF_Recibo_Cheque::TF_Recibo_Cheque() : Q_Recibo("Data_Base") {
     calculado("QREmpresa", 0, 24, 190, false,
               [=](const report::RowSource& r) { return "Recebemos de " + utf8::upper(texto(r, "EMPRESA")); });
     rotulo("A Importância de :", 0, 34, 34);
-    calculado("QRExtenso", 34, 34, 156, true, [this, texto](const report::RowSource& r) {
+    calculado("QRExtenso", 34, 34, 156, true, [this](const report::RowSource& r) {
         Extenso1.setValue(r.value("LIQUIDO").toMoney());
         return utf8::upper(Extenso1.text());
     });
