@@ -1,5 +1,5 @@
-// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra, Santander, Banco Real
-// and Unibanco batches of 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
+// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra, Santander, Banco Real,
+// Unibanco and Citibank batches of 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
 // check, completion). Prints items per second and the peak memory after each; each layout ends with "remessa <layout>:
 // N items/s, M MB peak, R× the engine's own passes" for its larger batch, Bradesco last. R is the run's time over the
 // time the bare engine takes to run the items statement as the pipeline does (the check pass and the writing passes,
@@ -217,6 +217,9 @@ int main() {
             // agency, an order of credit; a control number asked of the database for nearly every item.
             {"unibanco", &ex_gera_pagamento_eletronico_unibanco, false,
              {{9471, 10000, "2025-04-14", 30001, 30001}, {9472, 100000, "2025-04-15", 30001, 30001}}},
+            // The Bradesco demo titles sent from the Citibank account: every item is one PAY record.
+            {"citibank", &ex_gera_pagamento_eletronico_citibank, false,
+             {{9481, 10000, "2025-04-16", 28002, 230101}, {9482, 100000, "2025-04-17", 28002, 230101}}},
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };

@@ -15,7 +15,7 @@ std::span<const Banco> bancos() {
         {"real",            "Banco Real",            356,    "",         true,    {3561},       {"real-pagamentos.ret"}},
         {"unibanco",        "Unibanco",              409,    "",         true,    {4091},       {"unibanco-pagamentos.ret"}},
         {"safra",           "Safra",                 422,    "",         true,    {4221},       {"safra-pagamentos.ret"}},
-        {"citibank",        "Citibank",              745,    "",         false,   {},           {}},
+        {"citibank",        "Citibank",              745,    "",         false,   {7451},       {}},
     };
     return kBancos;
 }

@@ -5,6 +5,7 @@
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
@@ -67,6 +68,7 @@ std::span<const Exportacao> exportacoes() {
         lotes<cnab240::declaracao>("cnab240"),
         lotes<bradescocnab240::declaracao>("bradescocnab240"),
         lotes<brasil::declaracao>("brasil"),
+        plano<citibank::declaracao>("citibank"),
         lotes<hsbc::declaracao>("hsbc"),
         lotes<real::declaracao>("real"),
         plano<safra::declaracao>("safra"),

@@ -49,7 +49,7 @@ void LeiautePlano::escreveRegistros(Remessa& remessa) {
 
     n.sequencia = 1;
     if (d_.header) escreve(*d_.header);
-    if (d_.contaControle) {
+    if (d_.contaControle && d_.header) {
         n.qtdeControle = 1;
         n.qtdeDetalhes = 1;
     }
@@ -92,15 +92,23 @@ std::vector<LineFault> recontaPlano(const DeclaracaoPlano& d, const std::vector<
                                     const std::vector<const RecordShape*>& registroDe) {
     std::vector<LineFault> faltas;
     const std::string trailer = d.trailer ? d.trailer->name : std::string();
+    const std::string header = d.header ? d.header->name : std::string();
+    // The sequence is 1 before the first record, header or not: without a header the first detail carries 2.
+    const std::int64_t semHeader = d.header ? 0 : 1;
+    std::int64_t detalhes = 0;
+    for (const RecordShape* r : registroDe)
+        if (r && r->name != trailer && r->name != header) ++detalhes;
     __int128 total = 0;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const auto n = static_cast<std::int64_t>(i + 1);
         const RecordShape* r = registroDe[i];
         if (!r) continue;  // the line check tells it
-        checkCount(faltas, n, fieldNamed(linhas[i], *r, "sequencia"), n);
+        checkCount(faltas, n, fieldNamed(linhas[i], *r, "sequencia"), n + semHeader);
         if (r->name == trailer) {
             checkCount(faltas, n, fieldNamed(linhas[i], *r, "quantidade_registros"), static_cast<std::int64_t>(linhas.size()));
             checkCount(faltas, n, fieldNamed(linhas[i], *r, "valor_total"), total);
+            for (const ExplainedField& f : explain(linhas[i], *r))
+                if (f.name == "qtd_pagamentos") checkCount(faltas, n, f, detalhes);
             continue;
         }
         for (const std::string& nome : d.camposValor)

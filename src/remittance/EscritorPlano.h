@@ -28,14 +28,16 @@ struct DeclaracaoPlano {
     bool (*escreveModalidade)(std::string_view modalidade) = nullptr;
     // The layout's checks of an item after the modality's, in its order.
     LeiauteDeclarado::Verifica verifica = nullptr;
+    // The modality check after the layout's own instead (the order of its list).
+    bool modalidadeDepois = false;
     // The amount a detail adds to ValorGerado (none: the paid value).
     Money (*valorGerado)(const ContextoRemessa&) = nullptr;
     // The details whose additions and deductions the file sums for its trailer (none: no sums).
     bool (*somaAjustes)(const ContextoRemessa&) = nullptr;
     // The amount every item adds to ValorEsperado (none: ValorEsperado is valor_total of the first item).
     Money (*valorEsperado)(const ContextoRemessa&) = nullptr;
-    // The run's record counts kept apart: QtdeControle the header and the trailer, QtdeRegistros the items,
-    // QtdeDetalhes every record (otherwise QtdeDetalhes counts the items alone).
+    // The run's record counts kept apart: QtdeControle the header (where there is one) and the trailer,
+    // QtdeRegistros the items, QtdeDetalhes every record (otherwise QtdeDetalhes counts the items alone).
     bool contaControle = false;
     // The detail field whose amount the trailer's "valor_total" sums (the first of these a detail has): how a
     // written file's total is recomputed from its lines.
@@ -49,7 +51,8 @@ struct DeclaracaoPlano {
 // The pipeline's layout for a flat declaration: an empty batch ends the run silently after the checks.
 class LeiautePlano final : public LeiauteDeclarado {
 public:
-    explicit LeiautePlano(const DeclaracaoPlano& d) : LeiauteDeclarado(d.tag, d.regra, d.verifica), d_(d) {}
+    explicit LeiautePlano(const DeclaracaoPlano& d)
+        : LeiauteDeclarado(d.tag, d.regra, d.verifica, d.modalidadeDepois), d_(d) {}
 
     bool loteVazioEncerra() const override { return true; }
     void escreveRegistros(Remessa& remessa) override;
@@ -67,8 +70,8 @@ private:
 // The record a written line is: the first whose constants the line holds (the record type at its first positions,
 // "1" or "PAY", and where several records share a type, the constants that tell them apart).
 const RecordShape* registroDaLinhaPlano(const std::vector<RecordShape>& registros, std::string_view linha);
-// A written file recounted from its lines: each record's "sequencia", the trailer's "quantidade_registros" and
-// "valor_total", where the layout's records have them.
+// A written file recounted from its lines: each record's "sequencia", the trailer's "quantidade_registros",
+// "qtd_pagamentos" (the details) and "valor_total", where the layout's records have them.
 std::vector<LineFault> recontaPlano(const DeclaracaoPlano& d, const std::vector<std::string>& linhas,
                                     const std::vector<const RecordShape*>& registroDe);
 

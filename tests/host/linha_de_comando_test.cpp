@@ -188,6 +188,10 @@ TEST_F(LinhaDeComando, ValidaPassesTheGoldenFilesAndNamesTheFaultsOfDamagedCopie
          {"line 13: positions 8-24 (valor_total): [00000000002449981], the file's records give 00000000002449980"}},
         {"wrong detail sequence", "cnab240", "cnab240/PG130300.REM", 4, 13, '9',
          {"line 4: positions 9-13 (sequencia_lote): [00009], the file's records give 00002"}},
+        {"a PAY record out of its sequence from 2", "citibank", "citibank/PG130300.REM", 2, 48, '9',
+         {"line 2: positions 41-48 (sequencia): [00000009], the file's records give 00000003"}},
+        {"a TRL counting another number of payments", "citibank", "citibank/PG130300.REM", 6, 18, '7',
+         {"line 6: positions 4-18 (qtd_pagamentos): [000000000000007], the file's records give 000000000000005"}},
     };
     for (const Caso& c : casos) {
         std::ifstream in(fs::path(DARVO_FIXTURES_DIR) / "remessa" / c.arquivo, std::ios::binary);
