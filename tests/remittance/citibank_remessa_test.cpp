@@ -15,30 +15,16 @@ namespace {
 
 using ui::MessageKind;
 
-std::int64_t numero(const std::string& s) { return std::stoll(s); }
-
 class RemessaCitibank : public RemessaFixture {
 protected:
     void enviaCitibank(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_citibank, lote); }
-    std::vector<std::string> enviaDemo() {
-        esperaGerado("PG130300.REM");
-        enviaCitibank(7451);
-        return registrosDoArquivo(readBytes(path("PG130300.REM")));
-    }
-    // Back to approved and no file, for the next run of the same batch.
-    void desfaz() {
-        std::filesystem::remove(path("PG130300.REM"));
-        exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null where sequencial_pagamento = 7451");
-    }
+    std::vector<std::string> enviaDemo() { return RemessaFixture::enviaDemo(&ex_gera_pagamento_eletronico_citibank, 7451); }
+    void desfaz() { RemessaFixture::desfaz(7451); }
 };
 
 // The PAY record of an item (26-40).
 const std::string& pagamento(const std::vector<std::string>& r, const std::string& item) {
-    for (const std::string& l : r)
-        if (posicoesDe(l, 1, 3) == "PAY" && numero(posicoesDe(l, 26, 40)) == numero(item)) return l;
-    static const std::string nenhum;
-    ADD_FAILURE() << "no PAY record of item " << item;
-    return nenhum;
+    return registroDoItem(r, "PAY", 26, 40, item);
 }
 
 const std::string kZeros45(45, '0');

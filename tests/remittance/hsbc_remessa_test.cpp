@@ -17,21 +17,11 @@ namespace {
 
 using ui::MessageKind;
 
-std::int64_t numero(const std::string& s) { return std::stoll(s); }
-
 class RemessaHSBC : public RemessaFixture {
 protected:
     void enviaHSBC(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_hsbc, lote); }
-    std::vector<std::string> enviaDemo() {
-        esperaGerado("PG130300.REM");
-        enviaHSBC(3991);
-        return registrosDoArquivo(readBytes(path("PG130300.REM")));
-    }
-    // Back to approved and no file, for the next run of the same batch.
-    void desfaz() {
-        std::filesystem::remove(path("PG130300.REM"));
-        exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null where sequencial_pagamento = 3991");
-    }
+    std::vector<std::string> enviaDemo() { return RemessaFixture::enviaDemo(&ex_gera_pagamento_eletronico_hsbc, 3991); }
+    void desfaz() { RemessaFixture::desfaz(3991); }
 };
 
 // The first detail of an item: a segment A (74-89) or J (183-202) whose reference is `item`.

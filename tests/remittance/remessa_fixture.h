@@ -61,6 +61,20 @@ inline std::string posicoesDe(const std::string& registro, int from, int to) {
     return utf8::substr(registro, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
+// A number field as written (zero-filled digits).
+inline std::int64_t numero(const std::string& texto) { return std::stoll(texto); }
+
+// The first record that begins with `tipo` and carries the number `item` at positions de..ate (an item's detail);
+// a failure when there is none.
+inline const std::string& registroDoItem(const std::vector<std::string>& registros, const std::string& tipo, int de,
+                                         int ate, const std::string& item) {
+    for (const std::string& l : registros)
+        if (l.rfind(tipo, 0) == 0 && numero(posicoesDe(l, de, ate)) == numero(item)) return l;
+    static const std::string nenhum;
+    ADD_FAILURE() << "no " << tipo << " record of item " << item;
+    return nenhum;
+}
+
 // A registered remittance layout by its export's name, or nullptr.
 inline const fin::LayoutRecords* layoutNamed(std::string_view name) {
     for (const auto& l : fin::remittanceLayouts())
@@ -144,6 +158,19 @@ protected:
         ASSERT_TRUE(host::selecionaPagamento(*form, sequencialPagamento)) << sequencialPagamento;
         host::TF_Enviar_Pagamento_Banco* f = form.get();
         entry(&f, &confirmation);
+    }
+
+    // A batch's file under the day's first name, read back record by record; and the batch back to approved
+    // without its file, for the next run.
+    std::vector<std::string> enviaDemo(RemittanceEntry entry, std::int64_t lote) {
+        esperaGerado("PG130300.REM");
+        envia(entry, lote);
+        return registrosDoArquivo(readBytes(path("PG130300.REM")));
+    }
+    void desfaz(std::int64_t lote) {
+        std::filesystem::remove(path("PG130300.REM"));
+        exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null where sequencial_pagamento = " +
+             std::to_string(lote));
     }
 
     // The dialogs of a generated file, and of a batch listed and cancelled.

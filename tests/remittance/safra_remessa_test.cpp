@@ -15,30 +15,16 @@ namespace {
 
 using ui::MessageKind;
 
-std::int64_t numero(const std::string& s) { return std::stoll(s); }
-
 class RemessaSafra : public RemessaFixture {
 protected:
     void enviaSafra(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_safra, lote); }
-    std::vector<std::string> enviaDemo() {
-        esperaGerado("PG130300.REM");
-        enviaSafra(4221);
-        return registrosDoArquivo(readBytes(path("PG130300.REM")));
-    }
-    // Back to approved and no file, for the next run of the same batch.
-    void desfaz() {
-        std::filesystem::remove(path("PG130300.REM"));
-        exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null where sequencial_pagamento = 4221");
-    }
+    std::vector<std::string> enviaDemo() { return RemessaFixture::enviaDemo(&ex_gera_pagamento_eletronico_safra, 4221); }
+    void desfaz() { RemessaFixture::desfaz(4221); }
 };
 
 // The detail of an item (39-62).
 const std::string& detalhe(const std::vector<std::string>& r, const std::string& item) {
-    for (const std::string& l : r)
-        if (posicoesDe(l, 1, 1) == "1" && numero(posicoesDe(l, 39, 62)) == numero(item)) return l;
-    static const std::string nenhum;
-    ADD_FAILURE() << "no detail of item " << item;
-    return nenhum;
+    return registroDoItem(r, "1", 39, 62, item);
 }
 
 // The demo batch 4221 against its golden file, then its key fields against the layout's tables by hand.
