@@ -1,5 +1,5 @@
-// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra, Santander, Banco Real,
-// Unibanco and Citibank batches of 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
+// Remittance speed: Bradesco PagFor, CNAB 240, Bradesco CNAB 240, Banco do Brasil, HSBC, Safra, Santander, Itaú,
+// Banco Real, Unibanco and Citibank batches of 10,000 and 100,000 items on the embedded demo database, sent through the exported entry points (checks, file, file
 // check, completion). Prints items per second and the peak memory after each; each layout ends with "remessa <layout>:
 // N items/s, M MB peak, R× the engine's own passes" for its larger batch, Bradesco last. R is the run's time over the
 // time the bare engine takes to run the items statement as the pipeline does (the check pass and the writing passes,
@@ -153,7 +153,7 @@ void copia(sqlite3* db, const std::string& tabela, const std::string& chave, con
 // A batch of n items that repeats ten titles of a demo batch (2301: every modality, surcharges, discounts, a
 // beneficiary; 4001: account credits, utility bills with FGTS, taxes and slips; 3311: credits, slips, an order
 // of credit, taxes; 2371: credits, DOC, TEDs, PIX and slips of Bradesco CNAB 240; 1011: credits, DOC, TEDs and
-// slips of Banco do Brasil), each item with a title and a
+// slips of Banco do Brasil; 3411: Itaú's slips, bills by their typeable line and tax guides), each item with a title and a
 // modality record of its own. Keys start at `base`.
 void geraLote(sqlite3* db, const Lote& lote, std::int64_t base) {
     const std::string b = std::to_string(base);
@@ -206,6 +206,9 @@ int main() {
              {{9421, 10000, "2025-04-09", 28001, 230101}, {9422, 100000, "2025-04-10", 28001, 230101}}},
             {"santander", &ex_gera_pagamento_eletronico_santander, true,
              {{9411, 10000, "2025-12-20", 24001, 24101}, {9412, 100000, "2025-12-21", 24001, 24101}}},
+            // Itaú's slips (J and J-52), bills (O) and tax guides (N and B in four variants).
+            {"itau", &ex_gera_pagamento_eletronico_itau, true,
+             {{9481, 10000, "2025-04-16", 34001, 34115}, {9482, 100000, "2025-04-17", 34001, 34115}}},
             {"bradescocnab240", &ex_gera_pagamento_eletronico_bradescocnab240, true,
              {{9441, 10000, "2025-04-07", 25001, 25101}, {9442, 100000, "2025-04-08", 25001, 25101}}},
             {"brasil", &ex_gera_pagamento_eletronico_brasil, true,

@@ -7,6 +7,7 @@
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/U_GeraPagamentoEletronicoItau.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
@@ -70,6 +71,7 @@ std::span<const Exportacao> exportacoes() {
         lotes<brasil::declaracao>("brasil"),
         plano<citibank::declaracao>("citibank"),
         lotes<hsbc::declaracao>("hsbc"),
+        lotes<itau::declaracao>("itau"),
         lotes<real::declaracao>("real"),
         plano<safra::declaracao>("safra"),
         lotes<santander::declaracao>("santander"),

@@ -75,6 +75,8 @@ public:
     Coluna cidade_fornecedor = coluna("CIDADE_FORNECEDOR");
     Coluna cep_fornecedor = coluna("CEP_FORNECEDOR");
     Coluna uf_fornecedor = coluna("UF_FORNECEDOR");
+    Coluna email_fornecedor = coluna("EMAIL_FORNECEDOR");
+    Coluna fone_fornecedor = coluna("FONE_FORNECEDOR");
     Coluna razao_social_favorecido = coluna("razao_social_favorecido");
     Coluna tipo_pessoa_favorecido = coluna("tipo_pessoa_favorecido");
     Coluna cnpj_favorecido = coluna("cnpj_favorecido");
@@ -140,6 +142,7 @@ public:
     Coluna valor_receita_bruta_acumulada = coluna("valor_receita_bruta_acumulada");
     Coluna valor_outras_entidades = coluna("valor_outras_entidades");
     Coluna codigo_parametro_pag_inss = coluna("CODIGO_PARAMETRO_PAG_INSS");
+    Coluna valor_honorario = coluna("valor_honorario");
     Coluna inscricao_estadual_tributo = coluna("inscricao_estadual_tributo");
     Coluna codigo_divida_ativa = coluna("codigo_divida_ativa");
     Coluna numero_parcela_notificacao = coluna("numero_parcela_notificacao");
@@ -193,6 +196,9 @@ struct ContadoresRemessa {
     std::int64_t sequencia = 0;      // record sequence (flat layouts) or sequence in lot
     std::int64_t registrosLote = 1;  // lot header, details and the lot trailer
     Money totalLote;
+    // Further sums of a lot that its trailer may carry (additions, deductions), 0 again after each lot trailer.
+    Money acrescimosLote;
+    Money deducoesLote;
     std::int64_t qtdeDetalhes = 0;
     std::int64_t qtdeRegistros = 0;
     std::int64_t qtdeControle = 0;

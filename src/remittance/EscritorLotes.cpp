@@ -176,6 +176,8 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
             // The item's last record; an item that writes none still counts once.
             detalhe();
             n.totalLote += d_.valorDoLote ? d_.valorDoLote(c) : c.valores.valorPago;
+            if (d_.acrescimoDoLote) n.acrescimosLote += d_.acrescimoDoLote(c);
+            if (d_.deducaoDoLote) n.deducoesLote += d_.deducaoDoLote(c);
             if (d_.valorGerado) {
                 n.valorGerado += d_.valorGerado(c);
                 conf.ValorGerado = n.valorGerado;
@@ -186,6 +188,8 @@ void LeiauteLotes::escreveRegistros(Remessa& remessa) {
         escreve(modalidade && modalidade->trailerLote ? *modalidade->trailerLote : *d_.trailerLote);
         n.registrosLote = 1;
         n.totalLote = Money();
+        n.acrescimosLote = Money();
+        n.deducoesLote = Money();
     }
     controle();
     escreve(*d_.trailerArquivo);
@@ -207,10 +211,16 @@ std::vector<const RecordShape*> registrosDasLinhasLotes(const DeclaracaoLotes& d
             if (registros[i] == r) return &formas[i];
         return nullptr;
     };
-    auto primeiraQueCabe = [&](std::initializer_list<const R*> candidatos, std::string_view linha) -> const RecordShape* {
-        for (const R* r : candidatos)
-            if (const RecordShape* f = r ? forma(r) : nullptr; f && holdsConstants(*f, linha, 19)) return f;
-        return nullptr;
+    // The constant positions a record declares within 1..19: the more, the more a line holding them says.
+    auto constantes = [](const RecordShape& f) {
+        int n = 0;
+        for (const FieldShape& c : f.fields)
+            if (!c.constant.empty() && c.to <= 19) n += c.width();
+        return n;
+    };
+    auto cabe = [&](const R* r, std::string_view linha) -> const RecordShape* {
+        const RecordShape* f = r ? forma(r) : nullptr;
+        return f && holdsConstants(*f, linha, 19) ? f : nullptr;
     };
     std::vector<const RecordShape*> out;
     out.reserve(linhas.size());
@@ -220,13 +230,13 @@ std::vector<const RecordShape*> registrosDasLinhasLotes(const DeclaracaoLotes& d
         const std::string tipo = utf8::substr(linha, 7, 1);
         if (tipo == "1") modalidade = d.modalidade(utf8::substr(linha, 11, 2));
         if (r && modalidade && tipo == "3") {
+            const RecordShape* melhor = nullptr;
             for (const SegmentoLote& s : modalidade->segmentos)
-                if (const RecordShape* f = primeiraQueCabe({s.registro}, linha)) {
-                    r = f;
-                    break;
-                }
+                if (const RecordShape* f = cabe(s.registro, linha); f && (!melhor || constantes(*f) > constantes(*melhor)))
+                    melhor = f;
+            if (melhor) r = melhor;
         } else if (r && modalidade && tipo == "5") {
-            if (const RecordShape* f = primeiraQueCabe({modalidade->trailerLote}, linha)) r = f;
+            if (const RecordShape* f = cabe(modalidade->trailerLote, linha)) r = f;
         }
         out.push_back(r);
     }

@@ -55,6 +55,9 @@ struct DeclaracaoLotes {
     // The amount an item adds to its lot's total, and to ValorGerado (none: ValorGerado stays 0).
     Money (*valorDoLote)(const ContextoRemessa&) = nullptr;
     Money (*valorGerado)(const ContextoRemessa&) = nullptr;
+    // What an item adds to its lot's further sums (acrescimosLote, deducoesLote); none: they stay 0.
+    Money (*acrescimoDoLote)(const ContextoRemessa&) = nullptr;
+    Money (*deducaoDoLote)(const ContextoRemessa&) = nullptr;
     // ValorEsperado is valor_total of the items query, so the file check compares the amounts (else 0).
     bool confereValor = false;
     // The records of one item share its sequence number and count once in the lot and the run totals.
@@ -127,7 +130,8 @@ const RecordShape* registroDaLinhaLotes(const std::vector<RecordShape>& registro
 std::vector<LineFault> recontaLotes(const DeclaracaoLotes& d, const std::vector<std::string>& linhas,
                                     const std::vector<const RecordShape*>& registroDe);
 // The record of each line of a written file: a detail or lot trailer by its constants among the records of its
-// lot's modality first (segments that share their constants differ by the lot they stand in).
+// lot's modality first (segments that share their constants differ by the lot they stand in); of the lot's
+// segments whose constants a line holds, the one with the most constant positions (a J-52 over its J).
 std::vector<const RecordShape*> registrosDasLinhasLotes(const DeclaracaoLotes& d, const std::vector<RecordShape>& formas,
                                                         const std::vector<std::string>& linhas);
 

@@ -256,12 +256,6 @@ struct Registros {
     R trailerArquivo = comBanco(cnab240::registrosGenericos().trailerArquivo, {F(30, 240, Blanks)});
 };
 
-void verifica(const ContextoRemessa&, const Verificacao& v) {
-    v.modalidadeLancamento();
-    v.tipoServico();
-    v.linhaDigitavel();
-}
-
 // An item adds its paid value to ValorGerado only when its modality writes its records.
 Money valorGerado(const ContextoRemessa& c) {
     return declaracao().escreve(c.lote.modalidade) ? c.valores.valorPago : Money();
@@ -291,7 +285,7 @@ const DeclaracaoLotes& declaracao() {
                      .finalidade = "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ",
                      .semFinalidade = "WHERE V.FINALIDADE_DOC is null ",
                      .finalidadePrimeiro = true},
-        .verifica = verifica,
+        .verifica = VerificaLancamentoServicoLinha,
         .valorGerado = valorGerado,
         .confereValor = true,
         .verificaDocumento = true,

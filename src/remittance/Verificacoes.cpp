@@ -103,4 +103,12 @@ void Verificacao::linhaDigitavel() const {
         falha("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
 }
 
+void Verificacao::lancamentoServicoLinha() const {
+    modalidadeLancamento();
+    tipoServico();
+    linhaDigitavel();
+}
+
+void VerificaLancamentoServicoLinha(const ContextoRemessa&, const Verificacao& v) { v.lancamentoServicoLinha(); }
+
 }  // namespace darvo::fin

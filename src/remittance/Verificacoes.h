@@ -46,6 +46,8 @@ public:
     void modalidadeLancamento() const;
     void tipoServico() const;
     void linhaDigitavel() const;
+    // The three above in their order: the checks of the layouts that state only these.
+    void lancamentoServicoLinha() const;
     // A check only one layout makes: its message, logged with the item's keys.
     void falha(const std::string& mensagem) const;
 
@@ -55,5 +57,8 @@ private:
     const ContextoRemessa& c_;
     mutable bool semTipoServico_ = false;
 };
+
+// lancamentoServicoLinha as a layout's checks.
+void VerificaLancamentoServicoLinha(const ContextoRemessa& item, const Verificacao& v);
 
 }  // namespace darvo::fin
