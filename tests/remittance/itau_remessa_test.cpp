@@ -23,16 +23,7 @@ class RemessaItau : public RemessaLotesFixture {
 protected:
     void enviaItau(std::int64_t lote) { envia(&ex_gera_pagamento_eletronico_itau, lote); }
     // The demo batch's file, written and completed.
-    std::vector<std::string> enviaDemo() {
-        esperaGerado("PG130300.REM");
-        enviaItau(3411);
-        return registrosDoArquivo(readBytes(path("PG130300.REM")));
-    }
-    // Back to approved, no file, for the next run.
-    void desfazEnvio() {
-        std::filesystem::remove(path("PG130300.REM"));
-        exec("update darvo_fin.pagamento_eletronico set situacao = 'A', nome_arquivo = null where sequencial_pagamento = 3411");
-    }
+    std::vector<std::string> enviaDemo() { return RemessaFixture::enviaDemo(&ex_gera_pagamento_eletronico_itau, 3411); }
 };
 
 // Where each segment carries the item's number, and the document value an item adds to its lot (a segment N's by
@@ -384,7 +375,7 @@ TEST_F(RemessaItau, EdgeCases) {
         c.check(r);
         EXPECT_EQ(situacao(3411), "E");
         EXPECT_EQ(confirmation.ValorGerado, confirmation.ValorEsperado);
-        desfazEnvio();
+        desfaz(3411);
         for (const std::string& s : c.restore) exec(s);
     }
 }
