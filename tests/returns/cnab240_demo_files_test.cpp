@@ -1,5 +1,5 @@
 // The CNAB 240 demo return files: those of batch 4501 read by every CNAB 240 reading, the answers to the Banco do
-// Brasil and Bradesco CNAB 240 demo batches by their own, each checked row by row; the file of only a header and a
+// Brasil, Bradesco CNAB 240 and Banco Real demo batches by their own, each checked row by row; the file of only a header and a
 // trailer lists nothing in every reading.
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(Cnab240DemoFilesTest, EachReadingListsItsFile) {
         // The same rows; its document numbers carry leading zeros, listed without them.
         {"bradescocnab240-lote4501.ret", ex_processar_retorno_bradescocnab240, generic},
         // Every J-52 counts; AGENDAMENTO is not set.
-        {"real-pagamentos.ret", ex_processar_retorno_real,
+        {"real-lote4501.ret", ex_processar_retorno_real,
          {{"1", "450101", "OK", "", "1", "17/03/2025"}, {"2", "450102", "OK", "", "1", "17/03/2025"}, {"3", "450103", "REJEITADO", "", "1", ""},
           {"6", "450104", "OK", "", "31", "17/03/2025"}, {"8", "450105", "", "", "31", ""}, {"10", "450106", "OK", "", "11", "17/03/2025"},
           {"11", "450107", "REJEITADO", "", "11", ""}, {"12", "450108", "OK", "", "16", "17/03/2025"}, {"13", "450109", "OK", "", "16", "20/03/2025"}}},
@@ -76,7 +76,7 @@ TEST_F(Cnab240DemoFilesTest, EachReadingListsItsFile) {
     }
 }
 
-// The answers to the demo batches the demo sends: 1011 (Banco do Brasil) and 2371 (Bradesco CNAB 240).
+// The answers to the demo batches the demo sends: 1011 (Banco do Brasil), 2371 (Bradesco CNAB 240), 3561 (Real).
 TEST_F(Cnab240DemoFilesTest, TheBankDemoFilesAnswerTheirBatches) {
     const DemoFile files[] = {
         // Credits of lots 01 to 10: paid, scheduled (BD before 00), rejected, 00 before BD (not scheduled), not
@@ -106,6 +106,13 @@ TEST_F(Cnab240DemoFilesTest, TheBankDemoFilesAnswerTheirBatches) {
           {"16", "25104", "", "", "41", ""}, {"17", "25105", "OK", "0", "43", "14/03/2025"},
           {"18", "25106", "OK", "0", "44", "14/03/2025"}, {"19", "25107", "OK", "0", "45", "14/03/2025"},
           {"20", "25108", "OK", "0", "47", "14/03/2025"}, {"21", "25108", "OK", "0", "47", "14/03/2025"}}},
+        // Banco Real 3561: A's effective date is its payment date (94-101); BD or 00 is "OK", AGENDAMENTO never set;
+        // the bill of lot 11 not paid yet; the zero-value slip of lot 31 paid.
+        {"real-pagamentos.ret", ex_processar_retorno_real,
+         {{"1", "27001", "OK", "", "1", "14/03/2025"}, {"2", "27004", "", "", "11", ""},
+          {"3", "27005", "REJEITADO", "", "17", ""}, {"4", "27006", "OK", "", "18", "14/03/2025"},
+          {"5", "27002", "OK", "", "20", "14/03/2025"}, {"6", "27007", "OK", "", "23", "14/03/2025"},
+          {"7", "27008", "OK", "", "26", "14/03/2025"}, {"8", "27003", "OK", "", "31", "14/03/2025"}}},
     };
     for (const DemoFile& f : files) {
         SCOPED_TRACE(f.name);
