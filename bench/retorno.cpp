@@ -1,7 +1,9 @@
 // Return processing speed: a 100,000-line return file read through the return export against a demo database that
-// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC, Santander and Unibanco readings.
+// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC, Santander, Unibanco and Safra
+// readings.
 // Prints lines per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak",
-// "retorno hsbc: ...", "retorno santander: ...", "retorno unibanco: ..." and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
+// "retorno hsbc: ...", "retorno santander: ...", "retorno unibanco: ...", "retorno safra: ..." and
+// "retorno bradesco: ...". Each figure is the best of three runs of the same file.
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -27,6 +29,7 @@
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
+#include "returns/U_ProcessarRetornoSafra.h"
 #include "returns/U_ProcessarRetornoSantander.h"
 #include "returns/U_ProcessarRetornoUnibanco.h"
 
@@ -187,6 +190,32 @@ void writeUnibancoFile(const std::string& path) {
     }
 }
 
+// The same items in Safra's layout: a header, paid credits (kind "C", status "00"), the trailer.
+void writeSafraFile(const std::string& path) {
+    namespace s = retorno::safra;
+    std::ofstream out(path, std::ios::binary);
+    std::string header(400, ' ');
+    put(header, s::Operacao, "2");
+    out << header << "\r\n";
+    std::string detail(400, ' ');
+    put(detail, s::Marcador, "D");
+    put(detail, s::Tipo, "C");
+    put(detail, s::Situacao, "00");
+    put(detail, s::BancoC, "237");
+    put(detail, s::DataVencimento, "140325");
+    put(detail, s::ValorC, "0000000100700");
+    put(detail, s::Fornecedor, "JOAO CONCEICAO DA SILVA");
+    put(detail, s::AgenciaC, "0123450");
+    put(detail, s::ContaC, "0000012345");
+    for (int i = 0; i < kLines; ++i) {
+        std::string number = std::to_string(kFirstItem + i);
+        number.insert(0, 24 - number.size(), '0');
+        put(detail, s::NumeroPagamento, number);
+        out << detail << "\r\n";
+    }
+    out << "9" << std::string(399, ' ') << "\r\n";
+}
+
 }  // namespace
 
 int main() {
@@ -203,6 +232,7 @@ int main() {
         auto hsbcPath = (dir / "RETORNO100K-HSBC.RET").string();
         auto santanderPath = (dir / "RETORNO100K-SANTANDER.RET").string();
         auto unibancoPath = (dir / "RETORNO100K-UNIBANCO.RET").string();
+        auto safraPath = (dir / "RETORNO100K-SAFRA.RET").string();
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
@@ -215,6 +245,7 @@ int main() {
         writeHsbcFile(hsbcPath);
         writeCnab240File(santanderPath, "033");
         writeUnibancoFile(unibancoPath);
+        writeSafraFile(safraPath);
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
@@ -257,7 +288,8 @@ int main() {
              {std::tuple{"cnab240", cnab240Path, &ex_processar_retorno_cnab240},
               std::tuple{"hsbc", hsbcPath, &ex_processar_retorno_hsbc},
               std::tuple{"santander", santanderPath, &ex_processar_retorno_santander},
-              std::tuple{"unibanco", unibancoPath, &ex_processar_retorno_unibanco}}) {
+              std::tuple{"unibanco", unibancoPath, &ex_processar_retorno_unibanco},
+              std::tuple{"safra", safraPath, &ex_processar_retorno_safra}}) {
             const double took = run(path, entry);
             const std::int64_t listadas = form.Q_Retorno.recordCount();
             if (listadas != kLines)
