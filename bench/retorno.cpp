@@ -1,9 +1,9 @@
 // Return processing speed: a 100,000-line return file read through the return export against a demo database that
-// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC, Santander, Unibanco and Safra
-// readings.
+// holds every item the file points at, for the Bradesco PagFor, CNAB 240, HSBC, Santander, Itaú, Unibanco and
+// Safra readings.
 // Prints lines per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak",
-// "retorno hsbc: ...", "retorno santander: ...", "retorno unibanco: ...", "retorno safra: ..." and
-// "retorno bradesco: ...". Each figure is the best of three runs of the same file.
+// "retorno hsbc: ...", "retorno santander: ...", "retorno itau: ...", "retorno unibanco: ...", "retorno safra: ..."
+// and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -92,8 +92,8 @@ void writeReturnFile(const std::string& path, std::int64_t firstItem) {
 }
 
 // File header, one batch header (form of entry 01), kLines paid segments A pointing at the items, the trailer,
-// all of bank `banco`.
-void writeCnab240File(const std::string& path, const std::string& banco) {
+// all of bank `banco`; each item's number after `prefixo` (a reading that takes the number as it stands: none).
+void writeCnab240File(const std::string& path, const std::string& banco, const std::string& prefixo = "D") {
     namespace c = retorno::cnab240;
     std::ofstream out(path, std::ios::binary);
     std::string header(240, ' ');
@@ -116,12 +116,12 @@ void writeCnab240File(const std::string& path, const std::string& banco) {
     put(detail, c::DigitoContaA, "6");
     put(detail, c::FornecedorA, "JOAO CONCEICAO DA SILVA");
     put(detail, c::DataA, "14032025");
-    put(detail, retorno::santander::ValorDocumentoA, "000000000100000");
+    put(detail, c::ValorDocumentoA, "000000000100000");
     put(detail, c::EfetivaA, "14032025");
     put(detail, c::ValorEfetivoA, "000000000100700");
     put(detail, c::IR1, "00");
     for (int i = 0; i < kLines; ++i) {
-        std::string number = "D" + std::to_string(kFirstItem + i);
+        std::string number = prefixo + std::to_string(kFirstItem + i);
         number.resize(20, ' ');
         put(detail, c::DocumentoA, number);
         out << detail << "\r\n";
@@ -231,6 +231,7 @@ int main() {
         auto cnab240Path = (dir / "RETORNO100K-CNAB240.RET").string();
         auto hsbcPath = (dir / "RETORNO100K-HSBC.RET").string();
         auto santanderPath = (dir / "RETORNO100K-SANTANDER.RET").string();
+        auto itauPath = (dir / "RETORNO100K-ITAU.RET").string();
         auto unibancoPath = (dir / "RETORNO100K-UNIBANCO.RET").string();
         auto safraPath = (dir / "RETORNO100K-SAFRA.RET").string();
 
@@ -244,6 +245,7 @@ int main() {
         writeCnab240File(cnab240Path, "756");
         writeHsbcFile(hsbcPath);
         writeCnab240File(santanderPath, "033");
+        writeCnab240File(itauPath, "341", "");
         writeUnibancoFile(unibancoPath);
         writeSafraFile(safraPath);
 
@@ -288,6 +290,7 @@ int main() {
              {std::tuple{"cnab240", cnab240Path, &ex_processar_retorno_cnab240},
               std::tuple{"hsbc", hsbcPath, &ex_processar_retorno_hsbc},
               std::tuple{"santander", santanderPath, &ex_processar_retorno_santander},
+              std::tuple{"itau", itauPath, &ex_processar_retorno_itau},
               std::tuple{"unibanco", unibancoPath, &ex_processar_retorno_unibanco},
               std::tuple{"safra", safraPath, &ex_processar_retorno_safra}}) {
             const double took = run(path, entry);

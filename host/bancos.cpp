@@ -6,7 +6,7 @@ std::span<const Banco> bancos() {
     static const Banco kBancos[] = {
         // exportacao       titulo                   codigo  leiaute     retorno  lotes demo    arquivos de retorno demo
         {"bradesco",        "Bradesco PagFor",       237,    "CNAB 500", true,    {2301, 2302, 9101}, {"bradesco-agendamentos.ret", "bradesco-pagamentos.ret"}},
-        {"itau",            "Itaú",                  341,    "",         true,    {3411},       {}},
+        {"itau",            "Itaú",                  341,    "",         true,    {3411},       {"itau-agendamentos.ret", "itau-pagamentos.ret"}},
         {"cnab240",         "CNAB 240 (FEBRABAN)",   0,      "CNAB 240", true,    {4001, 4002, 9111}, {"cnab240-pagamentos.ret", "cnab240-vazio.ret"}},
         {"bradescocnab240", "Bradesco CNAB 240",     237,    "CNAB 240", true,    {2371},       {"bradescocnab240-pagamentos.ret"}},
         {"santander",       "Santander",             33,     "",         true,    {3311},       {"santander-pagamentos.ret", "santander-sem-confirmacao.ret"}},

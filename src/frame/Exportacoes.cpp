@@ -18,6 +18,7 @@
 #include "returns/U_ProcessarRetornoBrasil.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoHSBC.h"
+#include "returns/U_ProcessarRetornoItau.h"
 #include "returns/U_ProcessarRetornoREAL.h"
 #include "returns/U_ProcessarRetornoSafra.h"
 #include "returns/U_ProcessarRetornoUnibanco.h"
@@ -84,6 +85,7 @@ std::span<const Exportacao> exportacoes() {
         retorno(retorno::real::Layout),
         retorno(retorno::unibanco::Layout),
         retorno(retorno::hsbc::Layout),
+        retorno(retorno::itau::Layout),
         retorno(retorno::santander::Layout),
         retorno(retorno::safra::Layout),
     };

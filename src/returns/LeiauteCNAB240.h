@@ -41,6 +41,10 @@ inline constexpr Field DataA{"DATA_VENCIMENTO (data do pagamento)", 94, 101, Fie
 inline constexpr Field EfetivaA{"DATA_PAGAMENTO (data efetiva)", 155, 162, FieldKind::DateDMY};
 inline constexpr Field ValorEfetivoA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 163, 177, FieldKind::Amount};
 
+// Segment A of the readings that list the document value apart from the effective amount.
+inline constexpr Field ValorDocumentoA{"VALOR_DOCUMENTO", 120, 134, FieldKind::Amount};
+inline constexpr Field ValorPagamentoA{"VALOR_PAGAMENTO", 163, 177, FieldKind::Amount};
+
 // Segment J: bar-code title.
 inline constexpr Field BancoJ{"BANCO (código de barras)", 18, 20, FieldKind::Number};
 inline constexpr Field FornecedorJ{"FORNECEDOR", 62, 91, FieldKind::Text};
@@ -48,6 +52,9 @@ inline constexpr Field VencimentoJ{"DATA_VENCIMENTO", 92, 99, FieldKind::DateDMY
 inline constexpr Field EfetivaJ{"DATA_PAGAMENTO", 145, 152, FieldKind::DateDMY};
 inline constexpr Field ValorJ{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 153, 167, FieldKind::Amount};
 inline constexpr Field DocumentoJ{"NUMERO_PAGAMENTO (documento)", 183, 202, FieldKind::Text};
+// ... and of segment J.
+inline constexpr Field ValorDocumentoJ{"VALOR_DOCUMENTO", 100, 114, FieldKind::Amount};
+inline constexpr Field ValorPagamentoJ{"VALOR_PAGAMENTO", 153, 167, FieldKind::Amount};
 
 // Segment O: utility bill or tax with bar code. A bar code of bank 356 carries agency and account.
 inline constexpr Field BancoO{"BANCO (código de barras)", 18, 20, FieldKind::Number};
@@ -76,6 +83,10 @@ inline constexpr Field kCamposO[] = {CodigoBanco, TipoRegistro, CodigoSegmento, 
 inline constexpr Field kCamposN[] = {CodigoBanco, TipoRegistro, CodigoSegmento, DocumentoN, FornecedorN, DataN, ValorN,
                                      IR1, IR2, IR3, IR4, IR5};
 inline constexpr RecordLayout RegistroA{"segmento A", 240, kCamposA};
+inline constexpr Field kCamposAValores[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoA, AgenciaA,
+                                            DigitoAgenciaA, ContaA, DigitoContaA, FornecedorA, DocumentoA, DataA,
+                                            ValorDocumentoA, EfetivaA, ValorPagamentoA, IR1, IR2, IR3, IR4, IR5};
+inline constexpr RecordLayout RegistroAValores{"segmento A (valor do documento e valor pago)", 240, kCamposAValores};
 inline constexpr RecordLayout RegistroJ{"segmento J", 240, kCamposJ};
 inline constexpr RecordLayout RegistroO{"segmento O", 240, kCamposO};
 inline constexpr RecordLayout RegistroN{"segmento N", 240, kCamposN};

@@ -15,13 +15,6 @@ inline constexpr Field CodigoRemessa{"remessa (1) ou retorno", 143, 143, FieldKi
 inline constexpr Field kCamposHeader[] = {CodigoBanco, TipoRegistro, CodigoRemessa};
 inline constexpr RecordLayout Header{"header de arquivo", 240, kCamposHeader};
 
-inline constexpr Field ValorDocumentoA{"VALOR_DOCUMENTO", 120, 134, FieldKind::Amount};
-inline constexpr Field ValorPagamentoA{"VALOR_PAGAMENTO", 163, 177, FieldKind::Amount};
-inline constexpr Field kCamposA[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoA, AgenciaA, DigitoAgenciaA,
-                                     ContaA, DigitoContaA, FornecedorA, DocumentoA, DataA, ValorDocumentoA,
-                                     EfetivaA, ValorPagamentoA, IR1, IR2, IR3, IR4, IR5};
-inline constexpr RecordLayout RegistroA{"segmento A (Santander)", 240, kCamposA};
-
 // Segment I: an order of credit. One date and one amount stand for both.
 inline constexpr Field FornecedorI{"FORNECEDOR", 33, 72, FieldKind::Text};
 inline constexpr Field ValorI{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 113, 127, FieldKind::Amount};
@@ -31,8 +24,6 @@ inline constexpr Field kCamposI[] = {CodigoBanco, TipoRegistro, CodigoSegmento, 
                                      DocumentoI, IR1, IR2, IR3, IR4, IR5};
 inline constexpr RecordLayout RegistroI{"segmento I", 240, kCamposI};
 
-inline constexpr Field ValorDocumentoJ{"VALOR_DOCUMENTO", 100, 114, FieldKind::Amount};
-inline constexpr Field ValorPagamentoJ{"VALOR_PAGAMENTO", 153, 167, FieldKind::Amount};
 inline constexpr Field kCamposJ[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BrancoJ52, FornecedorJ, VencimentoJ,
                                      ValorDocumentoJ, EfetivaJ, ValorPagamentoJ, DocumentoJ, IR1, IR2, IR3, IR4, IR5};
 inline constexpr RecordLayout RegistroJ{"segmento J (Santander)", 240, kCamposJ};
@@ -59,7 +50,7 @@ inline constexpr Segmento SegmentoA = [] {
     Segmento s = semTag(cnab240::SegmentoA);
     s.valorDocumento = {&ValorDocumentoA};
     s.valorPagamento = {&ValorPagamentoA};
-    s.registro = &RegistroA;
+    s.registro = &RegistroAValores;
     return s;
 }();
 inline constexpr Segmento SegmentoI = semConta(detalhe({.codigo = "I",
@@ -79,7 +70,7 @@ inline constexpr Segmento SegmentoJ = [] {
 inline constexpr Segmento SegmentoO = semConta(cnab240::SegmentoO, RegistroO);
 
 inline constexpr Segmento kSegmentos[] = {SegmentoA, SegmentoI, SegmentoJ, semTag(cnab240::SegmentoN), SegmentoO};
-inline constexpr const RecordLayout* kRegistros[] = {&Header,    &HeaderLote, &RegistroA, &RegistroI,
+inline constexpr const RecordLayout* kRegistros[] = {&Header,    &HeaderLote, &RegistroAValores, &RegistroI,
                                                      &RegistroJ, &RegistroN,  &RegistroO, &NaoConsiderado};
 
 inline constexpr std::string_view kPago[] = {"00"};

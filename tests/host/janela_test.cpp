@@ -140,13 +140,12 @@ TEST_F(Janela, EachJobIsEnabledOnceItsEntryPointIsBuilt) {
     seleciona("4001");
     EXPECT_TRUE(acao("ex_gera_pagamento_eletronico").isEnabled());
     for (const char* built : {"ex_processar_retorno_bradesco", "ex_processar_retorno_cnab240",
-                              "ex_processar_retorno_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+                              "ex_processar_retorno_brasil", "ex_processar_retorno_itau",
+                              "ex_imprime_boletos_nota_saida_bradesco",
                               "ex_impressao_boleto_moraxim", "ex_transferencia", "ex_transferencia_nao_modal",
                               "ex_impressao_cheque_ravonel", "ex_impressao_cheque_ravonel_nao_modal",
                               "ex_impressao_duplicata_corvamilha", "ex_impressao_duplicata_brunazelo"})
         EXPECT_TRUE(acao(built).isEnabled()) << built;
-    for (const char* notYet : {"ex_processar_retorno_itau"})
-        EXPECT_FALSE(acao(notYet).isEnabled()) << notYet;
 }
 
 TEST_F(Janela, TheMenuOpensTheTransferListModalOrBesideTheWindow) {
