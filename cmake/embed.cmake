@@ -2,6 +2,8 @@
 # through `const darvo::EmbeddedFile* PREFIX_files()` (see platform/embedded.h).
 function(embed_directory out_var dir prefix)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*)
+  # Translations reach the library compiled, through lrelease and Qt's resources.
+  list(FILTER files EXCLUDE REGEX "/translations/")
   set(body "#include \"platform/embedded.h\"\n")
   set(table "")
   set(i 0)

@@ -42,6 +42,14 @@ void HostSession::writeHandOver() {
     }
 }
 
+void HostSession::setLanguage(int language) {
+    language_ = language;
+    if (!library_) return;
+    // DBSync replaces the whole parameter list, so the session is handed over again in full.
+    writeHandOver();
+    library_->entry<void (*)(void*, void*, void*)>("DBSync")(nullptr, database_.handle(), nullptr);
+}
+
 void HostSession::loadLibrary(const std::string& path) {
     if (library_) return;
     writeHandOver();

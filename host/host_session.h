@@ -27,6 +27,11 @@ public:
     template <class Fn>
     Fn entry(const char* name) { return library().entry<Fn>(name); }
 
+    int language() const { return language_; }
+    // Writes the hand-over rows with the new LANGUAGE and calls DBSync again (when the library is loaded), so its open forms
+    // follow.
+    void setLanguage(int language);
+
     // LibExit, then unload.
     void unloadLibrary();
 

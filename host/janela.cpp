@@ -1,6 +1,7 @@
 #include "janela.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -108,6 +109,19 @@ JanelaPrincipal::JanelaPrincipal(HostSession& session, const std::string& banco)
     menu.addSeparator();
     QAction* sair = menu.addAction("Sai&r");
     connect(sair, &QAction::triggered, this, &QMainWindow::close);
+
+    // The library's forms in another language: the LANGUAGE row and DBSync again; open forms follow.
+    QMenu& idioma = *menuBar()->addMenu("&Idioma");
+    auto* idiomas = new QActionGroup(this);
+    const char* const nomes[] = {"&Português", "&Espanhol", "&Inglês"};
+    for (int n = 1; n <= 3; ++n) {
+        QAction* a = idioma.addAction(QString::fromUtf8(nomes[n - 1]));
+        a->setObjectName(QString("Idioma%1").arg(n));
+        a->setCheckable(true);
+        a->setChecked(session_.language() == n);
+        idiomas->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] { session_.setLanguage(n); });
+    }
 
     statusBar()->showMessage(QString::fromStdString("Empresa: " + nomeEmpresa(session_) + "    Banco de dados: " + banco));
     connect(lista_, &QTableWidget::itemSelectionChanged, this, [this] { atualizaEnvio(); });

@@ -5,6 +5,7 @@ set -euo pipefail
 groups=(
   "build tools:g++ cmake ninja-build pkg-config"
   "Qt:qt6-base-dev"
+  "Qt translations:qt6-tools-dev qt6-l10n-tools"
   "SQLite:libsqlite3-dev"
   "tests and benchmarks:libgtest-dev libgmock-dev libbenchmark-dev"
   "host command line and JSON:libcli11-dev nlohmann-json3-dev"

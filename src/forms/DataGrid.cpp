@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/i18n/form_texts.h"
 #include "platform/text/number_format.h"
 
 namespace darvo::fin {
@@ -32,6 +33,7 @@ void DataGrid::setFooterCount(std::string picture) {
     if (!footer_) {
         footer_ = new QLabel(this);
         footer_->setObjectName("Footer");
+        i18n::markValue(*footer_);
         layout()->addWidget(footer_);
     }
     updateFooter();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/Idiomas.h"
 #include "platform/ui/guard.h"
 
 namespace darvo::fin {
@@ -53,6 +54,7 @@ FormBase::FormBase(QWidget* parent, EnterKey enter) : QDialog(parent) {
     client_ = new QWidget(this);
     client_->setObjectName("Client");
     outer->addWidget(client_, 1);
+    LigaIdioma(*this);
 }
 
 QToolButton* FormBase::addButton(const char* name, const char* caption, const char* hint) {

@@ -12,6 +12,7 @@
 #include "forms/U_FiltroGlobal.h"
 #include "forms/U_Listagem.h"
 #include "forms/U_PesquisaGlobal.h"
+#include "frame/Idiomas.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/dialogs.h"
@@ -70,6 +71,7 @@ void TF_EntryGrid2::FormShow() {
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Altera1->setText(B_Altera->text());
+    AplicaIdioma(*this);  // "&Visualiza" or "&Altera" in the form's language
     Exclui1->setEnabled(B_Exclui->isEnabled());
     if (MainTable) {
         MainTable->close();

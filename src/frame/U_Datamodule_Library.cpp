@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "frame/Idiomas.h"
 #include "platform/db/identifiers.h"
 #include "platform/errors.h"
 
@@ -45,6 +46,8 @@ void removeAll(std::string& text, std::string_view what) {
 TDataModule_Library::TDataModule_Library() : Database1(kAlias) {
     for (const char* line : kDesignParams) Database1.params().add(line);
     Database1.afterConnect = [this](db::Database& database) { Database1AfterConnect(database); };
+    RegistraFormularios(siLangDispatcher_Main);
+    siLangDispatcher_Main.subscribe([](int) { AplicaIdiomaFormularios(); });
     if (QCoreApplication::instance()) loadLocalizer(QCoreApplication::applicationDirPath().toStdString());
 }
 

@@ -12,6 +12,7 @@
 
 #include "forms/FormBase.h"
 #include "forms/KeyPreview.h"
+#include "frame/Idiomas.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/errors.h"
 #include "platform/ui/dialogs.h"
@@ -34,6 +35,7 @@ void executa(const std::string& bloco) {
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), Q_Mensagem("Data_Base") {
     setObjectName("F_Erro");
+    LigaIdioma(*this);
     setWindowTitle("Mensagem");
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(479, 208);

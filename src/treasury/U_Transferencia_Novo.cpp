@@ -15,6 +15,7 @@
 #include "frame/library.h"
 #include "frame/lifecycle.h"
 #include "platform/errors.h"
+#include "platform/i18n/form_texts.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/dialogs.h"
@@ -303,6 +304,7 @@ TF_Transferencia_Novo_Detalhe::TF_Transferencia_Novo_Detalhe(TF_Transferencia_No
     rotulo(gbDestino, "Índice", 8, 166);
     lblIndice = new QLabel(gbDestino);
     lblIndice->setObjectName("lblIndice");
+    i18n::markValue(*lblIndice);  // the index's name
     lblIndice->setGeometry(80, 169, 200, 16);
     rotulo(gbDestino, "Câmbio", 290, 166);
     edtCambio = edit(gbDestino, "edtCambio", 350, 166, 118);

@@ -160,6 +160,32 @@ TEST_F(Janela, TheMenuOpensTheTransferListModalOrBesideTheWindow) {
     EXPECT_EQ(dialogs_.shownTexts("Show"), std::vector<std::string>{"F_Transferencia_Novo"});
 }
 
+TEST_F(Janela, TheLanguageMenuHandsTheLanguageOverAndTheLibrarysFormsFollow) {
+    QAction* ingles = janela_->findChild<QAction*>("Idioma3");
+    QAction* portugues = janela_->findChild<QAction*>("Idioma1");
+    ASSERT_NE(ingles, nullptr);
+    ASSERT_NE(portugues, nullptr);
+    EXPECT_TRUE(portugues->isChecked());
+    std::vector<std::string> titulos;
+    auto titulo = [&](QWidget& form) {
+        titulos.push_back(form.windowTitle().toStdString());
+        return 1;
+    };
+    ingles->trigger();
+    dialogs_.expectModal("F_Transferencia_Novo", titulo);
+    acao("ex_transferencia").trigger();
+    const int idioma = session_->language();
+    portugues->trigger();  // back before any check, so the other tests see Portuguese
+    dialogs_.expectModal("F_Transferencia_Novo", titulo);
+    acao("ex_transferencia").trigger();
+    EXPECT_EQ(idioma, 3);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Transfer", "Transferência"}));
+    darvo::db::Query q(session_->database());
+    q.sql().add("select count(*) from darvo.darvo_session");
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 0);  // DBSync consumed the rows the menu wrote
+}
+
 TEST_F(Janela, TheMenuOpensTheChequeDeskModalOrBesideTheWindow) {
     std::string titulo;
     bool chequeHabilitado = true;

@@ -61,6 +61,16 @@ void QueryModel::setDisplayLabel(std::string_view field, std::string label) {
     if (column >= 0) emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+std::string QueryModel::title(int column) const {
+    const std::string field = fieldName(column);
+    auto label = labels_.find(ascii::upper(field));
+    return label == labels_.end() ? field : label->second;
+}
+
+void QueryModel::retitle() {
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 void QueryModel::fetchAll() {
     while (!atEnd_) fetchMore({});
 }
@@ -100,9 +110,12 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole) {
-        const std::string field = fieldName(section);
-        auto label = labels_.find(ascii::upper(field));
-        return QString::fromStdString(label == labels_.end() ? field : label->second);
+        const QString design = QString::fromStdString(title(section));
+        if (titleText) {
+            const QString shown = titleText(design);
+            if (!shown.isNull()) return shown;
+        }
+        return design;
     }
     if (role == Qt::FontRole) {
         QFont bold;

@@ -32,6 +32,13 @@ public:
     void setDisplayFormat(std::string_view field, std::string picture);
     // The title of a field's column (the field's name when none is set).
     void setDisplayLabel(std::string_view field, std::string label);
+    // The design title of a column: its label, or the field's name when none is set.
+    std::string title(int column) const;
+    // The title a column shows: the form's language's text for a design title (a null QString keeps it). The
+    // field names stay as they are, so sorting and filters by field never see the shown text.
+    std::function<QString(const QString& design)> titleText;
+    // Shows every title again (after titleText changed).
+    void retitle();
     // Reads every remaining row.
     void fetchAll();
     // Positions the query on a row of the grid, so the form reads that record. False when the row is gone.
