@@ -208,7 +208,7 @@ int main() {
              {{9411, 10000, "2025-12-20", 24001, 24101}, {9412, 100000, "2025-12-21", 24001, 24101}}},
             // Itaú's slips (J and J-52), bills (O) and tax guides (N and B in four variants).
             {"itau", &ex_gera_pagamento_eletronico_itau, true,
-             {{9481, 10000, "2025-04-16", 34001, 34115}, {9482, 100000, "2025-04-17", 34001, 34115}}},
+             {{9491, 10000, "2025-04-18", 34001, 34115}, {9492, 100000, "2025-04-19", 34001, 34115}}},
             {"bradescocnab240", &ex_gera_pagamento_eletronico_bradescocnab240, true,
              {{9441, 10000, "2025-04-07", 25001, 25101}, {9442, 100000, "2025-04-08", 25001, 25101}}},
             {"brasil", &ex_gera_pagamento_eletronico_brasil, true,
