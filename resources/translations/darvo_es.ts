@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Executa a consulta</source>
-        <translation>Ejecuta la consulta</translation>
+        <translation>Consultar</translation>
     </message>
     <message>
         <source>Numeração de Cheques</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Executa a consulta</source>
-        <translation>Ejecuta la consulta</translation>
+        <translation>Consultar</translation>
     </message>
     <message>
         <source>Nº</source>

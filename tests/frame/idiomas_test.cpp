@@ -44,6 +44,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "platform/values/clock.h"
+#include "support/demo_library.h"
 #include "treasury/U_Impressao_Cheque_Ravonel.h"
 #include "treasury/U_Impressao_Cheque_Ravonel_Relatorios.h"
 #include "treasury/U_Transferencia_Novo.h"
@@ -136,27 +137,10 @@ bool temLetra(const QString& texto) {
     return texto.contains(letra);
 }
 
-class IdiomasTest : public ::testing::Test {
+class IdiomasTest : public testing::DemoLibraryTest {
 protected:
-    void SetUp() override {
-        ui::ensureApplication();
-        path_ = std::filesystem::temp_directory_path() /
-                ("darvo-idiomas-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        std::filesystem::remove(path_);
-        demo::createDemoDatabase(path_.string());
-        host_.open(path_.string());
-        demo::registerModule(host_);
-        host_.setServerClock(kAgora);
-        LibraryLoad();
-        DBSync(host_.handle());
-    }
-    void TearDown() override {
-        LibExit();
-        host_.close();
-        std::filesystem::remove(path_);
-        EXPECT_TRUE(dialogs_.problems().empty()) << dialogs_.problems().front();
-    }
+    IdiomasTest() : DemoLibraryTest("idiomas", kAgora) {}
+
     i18n::LanguageDispatcher& dispatcher() { return DataModule_Library->siLangDispatcher_Main; }
     // The host's way: the LANGUAGE row handed over, then DBSync.
     void idioma(const std::string& valor) {
@@ -167,11 +151,6 @@ protected:
         DBSync(host_.handle());
     }
 
-    std::filesystem::path path_;
-    db::Database host_;
-    ui::ScriptedDialogs dialogs_;
-    ui::ScopedDialogs scoped_{dialogs_};
-    FixedClock clock_{kAgora};
 };
 
 TEST_F(IdiomasTest, EveryListedFormShowsItsDesignTextsInPortugueseAndFinishedTranslationsOtherwise) {

@@ -24,6 +24,7 @@
 #include "platform/ui/db_edit.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "platform/values/clock.h"
+#include "support/demo_library.h"
 #include "treasury/U_Transferencia_Novo.h"
 
 namespace darvo::fin {
@@ -34,27 +35,9 @@ using Detalhe = TF_Transferencia_Novo_Detalhe;
 
 const DateTime kAgora = makeDateTime(2025, 1, 2, 10, 0, 0);
 
-class TransferenciaTest : public ::testing::Test {
+class TransferenciaTest : public testing::DemoLibraryTest {
 protected:
-    void SetUp() override {
-        ui::ensureApplication();
-        path_ = std::filesystem::temp_directory_path() /
-                ("darvo-transferencia-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        std::filesystem::remove(path_);
-        demo::createDemoDatabase(path_.string());
-        host_.open(path_.string());
-        demo::registerModule(host_);
-        host_.setServerClock(kAgora);
-        LibraryLoad();
-        DBSync(host_.handle());
-    }
-    void TearDown() override {
-        LibExit();
-        host_.close();
-        std::filesystem::remove(path_);
-        EXPECT_TRUE(dialogs_.problems().empty()) << dialogs_.problems().front();
-    }
+    TransferenciaTest() : DemoLibraryTest("transferencia", kAgora) {}
 
     // The list shown modally; `body` runs while it is open.
     void naLista(const std::function<void(Lista&)>& body) {
@@ -120,11 +103,6 @@ protected:
         digita(d.edtConta[1], destino);
     }
 
-    std::filesystem::path path_;
-    db::Database host_;
-    ui::ScriptedDialogs dialogs_;
-    ui::ScopedDialogs scoped_{dialogs_};
-    FixedClock clock_{kAgora};
 };
 
 TEST_F(TransferenciaTest, NationalTransferStoresTheSequenceKeyADashNoRateAndZeroForAnEmptyValue) {
