@@ -13,6 +13,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -226,11 +227,14 @@ int main() {
             {"bradesco", &ex_gera_pagamento_eletronico_bradesco, false,
              {{9001, 10000, "2025-04-01"}, {9002, 100000, "2025-04-02"}}},
         };
-        constexpr int kRuns = 5;
+        const int kRuns = std::getenv("DARVO_BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("DARVO_BENCH_RUNS"))) : 5;
         std::int64_t base = 10000000;
+        // DARVO_BENCH_LEIAUTE=name times one layout only (for profiling).
+        const char* so = std::getenv("DARVO_BENCH_LEIAUTE");
+        const auto escolhido = [so](const Caso& caso) { return !so || !*so || std::string(so) == caso.leiaute; };
         for (const Caso& caso : casos)
             for (const Lote& lote : caso.lotes) {
-                geraLote(database.handle(), lote, base);
+                if (escolhido(caso)) geraLote(database.handle(), lote, base);
                 base += 10000000;
             }
         exec(database.handle(), "UPDATE \"darvo_fin.parametro_pagamento_eletronico\" SET diretorio_arquivo_remessa = '" +
@@ -243,6 +247,7 @@ int main() {
         ui::ScopedDialogs scope(dialogs);
 
         for (const Caso& caso : casos) {
+            if (!escolhido(caso)) continue;
             double itensPorSegundo = 0, razao = 0;
             std::int64_t pico = 0;
             for (const Lote& lote : caso.lotes) {

@@ -75,10 +75,6 @@ constexpr std::array<char, 128> kFoldingAscii = [] {
     return table;
 }();
 
-bool isAscii(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char32_t fold(char32_t c) {
     if (c < kFoldingAscii.size()) return static_cast<unsigned char>(kFoldingAscii[c]);
     for (const Folding& f : kFoldings)
@@ -112,7 +108,13 @@ std::string TiraEspacosEsquerda(std::string_view texto) {
     return start == std::string_view::npos ? std::string() : std::string(texto.substr(start));
 }
 
-std::string TiraEspacos(std::string_view texto) { return TiraEspacosEsquerda(TiraEspacosDireita(texto)); }
+std::string_view TiraEspacosView(std::string_view texto) {
+    const std::size_t start = texto.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return texto.substr(start, texto.find_last_not_of(' ') - start + 1);
+}
+
+std::string TiraEspacos(std::string_view texto) { return std::string(TiraEspacosView(texto)); }
 
 std::string Replica(char32_t caractere, int quantidade) {
     std::string out;
@@ -155,7 +157,7 @@ std::string SubstituiTexto(std::string_view texto, std::string_view procurado, s
 }
 
 std::string RemoveAcentos(std::string_view texto) {
-    if (isAscii(texto)) {
+    if (utf8::isAscii(texto)) {
         std::string out(texto);
         for (char& c : out) c = kFoldingAscii[static_cast<unsigned char>(c)];
         return out;

@@ -13,6 +13,8 @@ namespace darvo::fin {
 std::string ApenasDigitos(std::string_view texto);
 // Only the blank (code 32) is trimmed; tabs and other spaces stay.
 std::string TiraEspacos(std::string_view texto);
+// The same, as a view of the text (no copy).
+std::string_view TiraEspacosView(std::string_view texto);
 std::string TiraEspacosEsquerda(std::string_view texto);
 std::string TiraEspacosDireita(std::string_view texto);
 

@@ -197,7 +197,7 @@ void LeiauteDeclarado::verificaCampos(ContextoRemessa& c) {
         registrosDoItem(c, registros_);
         for (const R* r : registros_) {
             linha.clear();
-            r->append(c, linha);
+            r->check(c, linha);
         }
     } catch (const std::exception& e) {
         c.remessa.logItem(e.what());  // a value that cannot even be read (an amount that is no number)

@@ -1,6 +1,7 @@
 #include "remittance/RecordLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -15,15 +16,11 @@
 namespace darvo::fin {
 namespace {
 
-bool isAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::size_t charCount(std::string_view s) { return isAscii(s) ? s.size() : utf8::length(s); }
+std::size_t charCount(std::string_view s) { return utf8::isAscii(s) ? s.size() : utf8::length(s); }
 
 std::string firstChars(std::string_view s, int n) {
     if (n <= 0) return {};
-    if (isAscii(s)) return std::string(s.substr(0, static_cast<std::size_t>(n)));
+    if (utf8::isAscii(s)) return std::string(s.substr(0, static_cast<std::size_t>(n)));
     return utf8::substr(s, 0, static_cast<std::size_t>(n));
 }
 
@@ -41,7 +38,7 @@ void applyOp(std::string& text, const TextOp& op) {
         break;
     case TextOp::Upper: upperAsciiInPlace(text); break;
     case TextOp::Fold:
-        if (!isAscii(text) || text.find_first_of("\"'") != std::string::npos) text = RemoveAcentos(text);
+        if (!utf8::isAscii(text) || text.find_first_of("\"'") != std::string::npos) text = RemoveAcentos(text);
         break;
     case TextOp::Digits: text = ApenasDigitos(text); break;
     case TextOp::Digits15: text = NumeroZeros15(text); break;
@@ -74,12 +71,20 @@ void applyOp(std::string& text, const TextOp& op) {
 thread_local FieldFaultCollector* tCollector = nullptr;
 
 // A byte below 0x20 or 0x7F would end a record early or be read as one by the bank: a blank takes its place.
-void blankControls(std::string& text) {
+// Returns whether a line break was among them.
+bool blankControls(std::string& text) {
+    bool quebra = false;
     for (char& c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) c = ' ';
+        if (b < 0x20 || b == 0x7F) {
+            quebra = quebra || c == '\r' || c == '\n';
+            c = ' ';
+        }
     }
+    return quebra;
 }
+
+bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 int number(std::string_view s) {
     int n = 0;
@@ -111,6 +116,10 @@ void fault(std::string& line, std::string_view name, int width, std::string mess
     if (!tCollector) throw Error(message);
     tCollector->add({std::string(name), std::move(message)});
     line.append(static_cast<std::size_t>(std::max(width, 0)), '0');
+}
+
+void lineBreakFault(std::string_view name) {
+    tCollector->add({std::string(name), "O campo " + std::string(name) + " contém quebra de linha!"});
 }
 
 const char* pictureName(Picture p) {
@@ -228,6 +237,20 @@ std::function<std::size_t(std::string_view)> ruleOfLine(std::vector<std::pair<in
     };
 }
 
+void checkText(std::string_view name, const FieldValue& value) {
+    if (value.isAmount())
+        throw Error("Campo " + std::string(name) + ": um montante só se escreve em campo de montante.");
+    if (tCollector && hasLineBreak(value.text())) lineBreakFault(name);
+}
+
+bool constantFits(std::string_view name, int width, Picture picture, std::string_view constant) {
+    if (constant.empty() || width <= 0 || constant.size() > static_cast<std::size_t>(width)) return false;
+    if (picture == Picture::X || picture == Picture::Unfilled)
+        return std::all_of(constant.begin(), constant.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (picture != Picture::N || (width == 8 && name.starts_with("data"))) return false;
+    return std::all_of(constant.begin(), constant.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The N and X fills, appended in place (the same rule as CompletaZeros and CompletaEspacos).
 void appendFilled(std::string& line, std::string_view text, int width, Picture picture) {
     const std::size_t len = charCount(text);
@@ -240,34 +263,36 @@ void appendFilled(std::string& line, std::string_view text, int width, Picture p
 }
 
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
-                 const std::vector<TextOp>& ops, const FieldValue& value) {
+                 const std::vector<TextOp>& ops, FieldValue value) {
     if (picture == Picture::Blanks) {
         line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
         return;
     }
-    const std::string campo(name);
+    // The field's name goes into messages only: no copy of it on the way of a sound value.
+    const auto campo = [name] { return std::string(name); };
     if (picture == Picture::Amount) {
         if (!value.isAmount())
-            throw Error("Campo " + campo + ": o valor de um campo de montante deve ser um montante.");
+            throw Error("Campo " + campo() + ": o valor de um campo de montante deve ser um montante.");
         const std::int64_t cents = value.amount().cents();
-        const std::string digits = std::to_string(cents < 0 ? -cents : cents);
+        char digits[24];
+        const int size = static_cast<int>(
+            std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(cents < 0 ? -cents : cents)).ptr -
+            digits);
         if (cents < 0)
-            fault(line, name, width, "O campo " + campo + " não aceita valor negativo (" + formatNumber(value.amount()) + ")!");
-        else if (width > 0 && digits.size() > static_cast<std::size_t>(width))
-            fault(line, name, width, "O campo " + campo + " não comporta o valor " + formatNumber(value.amount()) + " (" +
+            fault(line, name, width, "O campo " + campo() + " não aceita valor negativo (" + formatNumber(value.amount()) + ")!");
+        else if (width > 0 && size > width)
+            fault(line, name, width, "O campo " + campo() + " não comporta o valor " + formatNumber(value.amount()) + " (" +
                                          std::to_string(width) + " dígitos)!");
         else
-            appendFilled(line, digits, width, Picture::N);
+            appendFilled(line, std::string_view(digits, static_cast<std::size_t>(size)), width, Picture::N);
         return;
     }
     if (value.isAmount())
-        throw Error("Campo " + campo + ": um montante só se escreve em campo de montante.");
-    std::string text = value.text();
+        throw Error("Campo " + campo() + ": um montante só se escreve em campo de montante.");
+    std::string text = std::move(value).takeText();
     // A line break inside a value is how a record is forged into a bank file: written as blanks, and the check
     // pass refuses the item so the data gets mended.
-    if (tCollector && text.find_first_of("\r\n") != std::string::npos)
-        tCollector->add({campo, "O campo " + campo + " contém quebra de linha!"});
-    blankControls(text);
+    if (blankControls(text) && tCollector) lineBreakFault(name);
     for (const TextOp& op : ops) applyOp(text, op);
     // Folding after the fill gives the same text as before it: it maps each character to one, and a blank to a
     // blank; so "filled, then folded" is written as the operations followed by the fill.
@@ -277,14 +302,14 @@ void appendField(std::string& line, std::string_view name, int width, Picture pi
         return;
     }
     // A number: blanks around it are no part of it; anything else is.
-    const std::string n = TiraEspacos(text);
+    const std::string_view n = TiraEspacosView(text);
     const bool letras = lettersAllowed(ops);  // a CNPJ may be alphanumeric
     if (!std::all_of(n.begin(), n.end(), [letras](char c) { return (c >= '0' && c <= '9') || (letras && c >= 'A' && c <= 'Z'); }))
-        fault(line, name, width, "O campo " + campo + " aceita só dígitos: \"" + shown(n) + "\"!");
+        fault(line, name, width, "O campo " + campo() + " aceita só dígitos: \"" + shown(std::string(n)) + "\"!");
     else if (width >= 0 && n.size() > static_cast<std::size_t>(width))
-        fault(line, name, width, "O campo " + campo + " tem mais de " + std::to_string(width) + " dígitos: " + n + "!");
-    else if (width == 8 && campo.rfind("data", 0) == 0 && !n.empty() && !dateDigits(CompletaZeros(n, 8)))
-        fault(line, name, width, "O campo " + campo + " não é uma data válida: " + n + "!");
+        fault(line, name, width, "O campo " + campo() + " tem mais de " + std::to_string(width) + " dígitos: " + std::string(n) + "!");
+    else if (width == 8 && name.starts_with("data") && !n.empty() && !dateDigits(CompletaZeros(n, 8)))
+        fault(line, name, width, "O campo " + campo() + " não é uma data válida: " + std::string(n) + "!");
     else
         appendFilled(line, n, width, Picture::N);
 }

@@ -83,6 +83,7 @@ public:
 
     bool isAmount() const { return isAmount_; }
     const std::string& text() const { return text_; }
+    std::string takeText() && { return std::move(text_); }
     Money amount() const { return amount_; }
 
 private:
@@ -210,7 +211,13 @@ void appendFilled(std::string& line, std::string_view text, int width, Picture p
 // whatever the value holds: control characters become blanks (before any operation), an X text is cut to the
 // width, and an N or amount value that is not a number of the width is a FieldFault.
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
-                 const std::vector<TextOp>& ops, const FieldValue& value);
+                 const std::vector<TextOp>& ops, FieldValue value);
+// Whether a constant fits its field as it stands (printable ASCII within the width; digits only where a number
+// goes, and no date field): its text is then the same on every line.
+bool constantFits(std::string_view name, int width, Picture picture, std::string_view constant);
+// What appendField() would find at fault in a text (X) value, without formatting it: a text faults only by a line
+// break (collected), or by being an amount.
+void checkText(std::string_view name, const FieldValue& value);
 }  // namespace detail
 
 // ---- Declarations with values, for a layout's own context type (what a record reads its values from). ----
@@ -233,7 +240,11 @@ struct Field {
     Field(int from_, int to_, std::string name_, Picture picture_, const char* constant_)
         : name(std::move(name_)), from(from_), to(to_), picture(picture_),
           value([text = std::string(constant_)](const Ctx&) { return FieldValue(text); }), constant(constant_),
-          isConstant(true) {}
+          isConstant(true) {
+        // A constant the field plainly carries is formatted once; any other goes the way of every value (and
+        // faults there).
+        if (detail::constantFits(name, to - from + 1, picture, constant)) filled = constantText();
+    }
     // Blanks.
     Field(int from_, int to_, Picture blanks)
         : name("brancos"), from(from_), to(to_), picture(blanks), isConstant(true) {}
@@ -250,11 +261,16 @@ struct Field {
     std::string constant;
     bool isConstant = false;
     const Block<Ctx>* block = nullptr;
+    std::string filled;  // a constant's text as written, when formatted once
 
-    // The field's text as written.
-    void append(const Ctx& ctx, std::string& line) const {
+    // The field's text as written. Only checking (see Record::check), a text value is read, not formatted.
+    void append(const Ctx& ctx, std::string& line, bool checking = false) const {
         if (picture == Picture::Blanks)
             line.append(static_cast<std::size_t>(to - from + 1), ' ');
+        else if (!filled.empty())
+            line.append(filled);
+        else if (checking && (picture == Picture::X || picture == Picture::Unfilled))
+            detail::checkText(name, value ? value(ctx) : FieldValue());
         else
             detail::appendField(line, name, to - from + 1, picture, ops, value ? value(ctx) : FieldValue());
     }
@@ -278,10 +294,15 @@ struct Record {
     int width() const { return to - from + 1; }
 
     // Appends the record's text (without line end) to `line`.
-    void append(const Ctx& ctx, std::string& line) const {
+    void append(const Ctx& ctx, std::string& line) const { write(ctx, line, false); }
+    // Finds the faults append() would find (thrown, or collected by a FieldFaultCollector), formatting only what
+    // can fault: numbers, amounts and dates, and the keys that pick a block's variant. `line` is scratch.
+    void check(const Ctx& ctx, std::string& line) const { write(ctx, line, true); }
+
+    void write(const Ctx& ctx, std::string& line, bool checking) const {
         for (const Field<Ctx>& f : fields) {
             if (!f.block) {
-                f.append(ctx, line);
+                f.append(ctx, line, checking);
                 continue;
             }
             // The keys' text, formatted as they are written (a few characters: no allocation).
@@ -297,7 +318,7 @@ struct Record {
             for (std::size_t i = 0; i < n; ++i)
                 keys.add(std::string_view(text).substr(ends[i], ends[i + 1] - ends[i]));
             const std::size_t v = f.block->choose(keys);
-            if (v < f.block->variants.size()) f.block->variants[v].append(ctx, line);
+            if (v < f.block->variants.size()) f.block->variants[v].write(ctx, line, checking);
         }
     }
     std::string write(const Ctx& ctx) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "remittance/RecordLayout.h"
@@ -228,6 +229,50 @@ TEST(RecordWriter, BlocksPickTheirVariantForWritingAndForExplaining) {
     EXPECT_EQ(lettersLine[2].name, "brancos");
 
     EXPECT_TRUE(checkCoverage(r.shape()).empty());
+}
+
+// The check pass reads texts without formatting them: it must find exactly the faults writing finds, with a
+// block's variant picked by its formatted key (a folded, trimmed text) as the writer picks it.
+TEST(RecordWriter, CheckingFindsTheFaultsWritingFinds) {
+    static const Block<Ctx> block{
+        {R{"number", 3, 6, {F(3, 6, "numero", N, text())}}, R{"name", 3, 6, {F(3, 6, "nome", X, text())}}},
+        {1},
+        [](const BlockKeys& k) -> std::size_t { return k[0] == "AB" ? 1 : 0; }};
+    const R r{"r", 1, 9, {
+        // Trimmed and upper-cased before the rule sees it: " ab" picks the name variant.
+        F(1, 2, "kind", X, {trimmed, upper}, [](const Ctx& c) { return FieldValue(c.variant ? " ab" : "x"); }),
+        F(3, 6, "body", block),
+        F(7, 7, "fixo", N, "7"),
+        F(8, 9, "letra", N, "1A"),  // a constant that cannot be written
+    }};
+    auto faults = [&r](const Ctx& c, bool checking) {
+        FieldFaultCollector collector;
+        std::string line;
+        if (checking) r.check(c, line);
+        else r.append(c, line);
+        std::vector<std::string> out;
+        for (const FieldFault& f : collector.faults()) out.push_back(f.field + ": " + f.message);
+        return out;
+    };
+    const Ctx cases[] = {
+        {"12", {}, 0},        // sound number; only the constant faults
+        {"1a", {}, 0},        // letters in the number variant
+        {"a\nb", {}, 1},      // a line break in the name variant
+        {"a\nb", {}, 0},      // the same text in the number variant
+        {"12345", {}, 0},     // too long for the number
+        {"12345678", {}, 1},  // too long for the name: cut, no fault
+    };
+    for (const Ctx& c : cases) {
+        const auto written = faults(c, false);
+        EXPECT_EQ(faults(c, true), written) << c.text << " / variant " << c.variant;
+        EXPECT_FALSE(written.empty()) << c.text;
+    }
+    EXPECT_EQ(faults({"a\nb", {}, 1}, false).size(), 2u);
+    // An amount where a text goes is a fault of the declaration, thrown either way.
+    const R amountAsText{"r", 1, 3, {F(1, 3, "f", X, [](const Ctx&) { return FieldValue(Money::fromInteger(1)); })}};
+    std::string line;
+    EXPECT_THROW(amountAsText.check(Ctx{}, line), Error);
+    EXPECT_THROW(amountAsText.append(Ctx{}, line), Error);
 }
 
 TEST(RecordCoverage, FindsGapsOverlapsAndMisfitVariants) {

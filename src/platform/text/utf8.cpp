@@ -62,6 +62,13 @@ std::string encode(std::u32string_view text) {
     return out;
 }
 
+bool isAscii(std::string_view text) {
+    // No early exit: the loop vectorises, and most texts are short and ASCII.
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 std::size_t length(std::string_view text) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size();) { next(text, i); ++n; }

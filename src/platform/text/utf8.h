@@ -10,6 +10,8 @@ std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
 void append(std::string& out, char32_t c);
 std::size_t length(std::string_view text);
+// Whether every byte is ASCII (one character a byte).
+bool isAscii(std::string_view text);
 // Characters [start, start + count) counted in characters; clipped at the end.
 std::string substr(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
 // Upper case of the letters printers and bank files know (ASCII, Latin-1 and the Windows-1252 extras: "ç" to
