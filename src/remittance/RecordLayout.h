@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/Posicoes.h"
 #include "platform/values/money.h"
 
 namespace darvo::fin {
@@ -236,6 +237,14 @@ struct Field {
     Field(int from_, int to_, std::string name_, Picture picture_, std::initializer_list<TextOp> ops_,
           ValueOf<Ctx> value_)
         : name(std::move(name_)), from(from_), to(to_), picture(picture_), ops(ops_), value(std::move(value_)) {}
+    // The same at positions declared apart (shared with the reading of the layout).
+    Field(Posicoes at, std::string name_, Picture picture_, ValueOf<Ctx> value_)
+        : Field(at.from, at.to, std::move(name_), picture_, std::move(value_)) {}
+    Field(Posicoes at, std::string name_, Picture picture_, std::initializer_list<TextOp> ops_, ValueOf<Ctx> value_)
+        : Field(at.from, at.to, std::move(name_), picture_, ops_, std::move(value_)) {}
+    Field(Posicoes at, std::string name_, Picture picture_, const char* constant_)
+        : Field(at.from, at.to, std::move(name_), picture_, constant_) {}
+    Field(Posicoes at, std::string name_, const Block<Ctx>& block_) : Field(at.from, at.to, std::move(name_), block_) {}
     // A constant ("0", "20", "00298").
     Field(int from_, int to_, std::string name_, Picture picture_, const char* constant_)
         : name(std::move(name_)), from(from_), to(to_), picture(picture_),

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/CamposPagFor.h"
 #include "remittance/EscritorPlano.h"
 #include "remittance/NumeroTitulo.h"
 #include "remittance/Verificacoes.h"
@@ -14,6 +15,7 @@ namespace bradesco {
 namespace {
 
 using namespace darvo::fin::pictures;
+namespace at = campos500;
 
 // ---- The layout's own rules. ----
 
@@ -68,7 +70,7 @@ const R& header() {
         F(93, 97, Blanks),
         F(98, 100, Blanks),
         F(101, 105, Blanks),
-        F(106, 106, "tipo_processamento", N, "0"),
+        F(at::Sentido, "tipo_processamento", N, "0"),
         F(107, 180, Blanks),
         F(181, 260, Blanks),
         F(261, 494, Blanks),
@@ -81,10 +83,10 @@ const R& header() {
 // (the query's 15-character form).
 const B& inscricao() {
     static const B b{
-        {R{"empresa", 3, 17, {F(3, 17, "cnpj", N, {cnpj15}, [](const ContextoRemessa& c) {
+        {R{"empresa", 3, 17, {F(at::Inscricao, "cnpj", N, {cnpj15}, [](const ContextoRemessa& c) {
               return FieldValue(c.s(favorecido(c) ? col.cnpj_favorecido : col.cgc_fornecedor));
           })}},
-         R{"pessoa", 3, 17, {F(3, 17, "cpf", N, [](const ContextoRemessa& c) {
+         R{"pessoa", 3, 17, {F(at::Inscricao, "cpf", N, [](const ContextoRemessa& c) {
               return FieldValue(c.s(favorecido(c) ? col.cpf_favorecido : col.cpf_fornecedor));
           })}}},
         {2},  // the kind of document
@@ -107,21 +109,21 @@ std::size_t varianteConta(const BlockKeys& k) {
 const B& blocoConta() {
     static const B b{
         {R{"conta", 99, 119, {
-             F(99, 103, "codigo_agencia_fornecedor", N, valores::item(col.codigo_agencia_fornecedor)),
-             F(104, 104, "digito_agencia_fornecedor", X, valores::item(col.digito_agencia_fornecedor)),
-             F(105, 117, "conta_corrente", N, valores::item(col.conta_corrente)),
-             F(118, 119, "digito_conta_corrente", X, {trimmed, first(2)}, valores::item(col.digito_conta_corrente)),
+             F(at::Agencia, "codigo_agencia_fornecedor", N, valores::item(col.codigo_agencia_fornecedor)),
+             F(at::DigitoAgencia, "digito_agencia_fornecedor", X, valores::item(col.digito_agencia_fornecedor)),
+             F(at::Conta, "conta_corrente", N, valores::item(col.conta_corrente)),
+             F(at::DigitoConta, "digito_conta_corrente", X, {trimmed, first(2)}, valores::item(col.digito_conta_corrente)),
          }},
          R{"agencia (02)", 99, 119, {
-             F(99, 103, "codigo_agencia_fornecedor", N, valores::item(col.codigo_agencia_fornecedor)),
-             F(104, 104, "digito_agencia_fornecedor", N, valores::item(col.digito_agencia_fornecedor)),
-             F(105, 117, "conta_corrente", N, "0000000000000"),
+             F(at::Agencia, "codigo_agencia_fornecedor", N, valores::item(col.codigo_agencia_fornecedor)),
+             F(at::DigitoAgencia, "digito_agencia_fornecedor", N, valores::item(col.digito_agencia_fornecedor)),
+             F(at::Conta, "conta_corrente", N, "0000000000000"),
              F(118, 119, Blanks),
          }},
          R{"sem conta", 99, 119, {
-             F(99, 103, "codigo_agencia", N, "00000"),
+             F(at::Agencia, "codigo_agencia", N, "00000"),
              F(104, 104, Blanks),
-             F(105, 117, "conta_corrente", N, "0000000000000"),
+             F(at::Conta, "conta_corrente", N, "0000000000000"),
              F(118, 119, Blanks),
          }}},
         {kModalidade, kBanco},
@@ -175,19 +177,19 @@ const R& detalhe() {
     static const R r{"detalhe", 1, 500, {
         F(1, 1, "tipo_registro", N, "1"),
         F(2, 2, "tipo_inscricao", N, [](const ContextoRemessa& c) { return FieldValue(pessoa(c) ? "1" : "2"); }),
-        F(3, 17, "inscricao", inscricao()),
-        F(18, 47, "razao_social", X, {first(30), upper, folded}, [](const ContextoRemessa& c) {
+        F(at::Inscricao, "inscricao", inscricao()),
+        F(at::Favorecido, "razao_social", X, {first(30), upper, folded}, [](const ContextoRemessa& c) {
             return FieldValue(c.s(favorecido(c) ? col.razao_social_favorecido : col.razao_social_fornecedor));
         }),
         F(48, 87, "endereco_fornecedor", X, {folded, first(40), upper},
           [](const ContextoRemessa& c) { return favorecido(c) ? FieldValue() : FieldValue(c.s(col.endereco_fornecedor)); }),
         F(88, 95, "cep_fornecedor", N, {digits8, first(8)},
           [](const ContextoRemessa& c) { return favorecido(c) ? FieldValue() : FieldValue(c.s(col.cep_fornecedor)); }),
-        F(96, 98, "codigo_banco", N, [](const ContextoRemessa& c) {
+        F(at::Banco, "codigo_banco", N, [](const ContextoRemessa& c) {
             return UmaDe(c.modalidade, {"01", "02", "05"}) ? FieldValue("237") : FieldValue(c.s(col.codigo_banco_fornecedor));
         }),
         F(99, 119, "conta", blocoConta()),
-        F(120, 135, "numero_pagamento", X, {trimmed}, [](const ContextoRemessa& c) {
+        F(at::NumeroPagamento, "numero_pagamento", X, {trimmed}, [](const ContextoRemessa& c) {
             return c.modalidade == "30" ? FieldValue(c.s(col.codigo_rastreamento))
                                         : FieldValue(c.s(col.tipo) + c.s(col.sequencial_item_pagamento));
         }),
@@ -195,7 +197,7 @@ const R& detalhe() {
         F(139, 150, "nosso_numero", N,
           [](const ContextoRemessa& c) { return boleto237(c) ? FieldValue(c.s(col.nosso_numero)) : FieldValue("000000000000"); }),
         F(151, 165, Blanks),
-        F(166, 173, "data_vencimento", N, valores::item(col.data_vencimento)),
+        F(at::DataVencimento, "data_vencimento", N, valores::item(col.data_vencimento)),
         F(174, 181, "data_emissao", N, valores::item(col.data_emissao)),
         F(182, 189, "data_desconto", N, [](const ContextoRemessa& c) {
             const bool usaDesconto = !c[col.data_desconto].isNull() || c.valores.deducoes <= Money();
@@ -204,15 +206,15 @@ const R& detalhe() {
         F(190, 190, "zero", N, "0"),
         F(191, 194, "fator_vencimento", N,
           [](const ContextoRemessa& c) { return c.modalidade == "31" ? FieldValue(c.s(col.fator_vencimento)) : FieldValue("0000"); }),
-        F(195, 204, "valor_documento", Amount, [](const ContextoRemessa& c) {
+        F(at::ValorDocumento, "valor_documento", Amount, [](const ContextoRemessa& c) {
             if (!c.titulo) return FieldValue(Money());
             if (c.modalidade == "31") return FieldValue(c.montante(col.valor_documento));
             return FieldValue(c.valores.valorDocumento);
         }),
-        F(205, 219, "valor_pagamento", Amount, valores::valorPago),
+        F(at::ValorPagamento, "valor_pagamento", Amount, valores::valorPago),
         F(220, 234, "valor_desconto", Amount, [](const ContextoRemessa& c) { return FieldValue(deducoesEscritas(c)); }),
         F(235, 249, "valor_acrescimo", Amount, [](const ContextoRemessa& c) { return FieldValue(acrescimosEscritos(c)); }),
-        F(250, 251, "tipo_documento", N, [](const ContextoRemessa& c) {
+        F(at::TipoDocumento, "tipo_documento", N, [](const ContextoRemessa& c) {
             if (!c.titulo) return FieldValue("01");
             if (c.modalidade != "01") return FieldValue("04");
             return FieldValue(c.s(col.tipo_documento));
@@ -223,8 +225,8 @@ const R& detalhe() {
             return FieldValue("0000000000");
         }),
         F(262, 263, Blanks),
-        F(264, 265, "modalidade_pagamento", N, valores::item(col.modalidade_pagamento)),
-        F(266, 273, "data_pagamento", N, valores::pagamento("Data_Pagamento_Arquivo")),
+        F(at::Modalidade, "modalidade_pagamento", N, valores::item(col.modalidade_pagamento)),
+        F(at::DataPagamento, "data_pagamento", N, valores::pagamento("Data_Pagamento_Arquivo")),
         F(274, 276, Blanks),
         F(277, 278, "situacao_agendamento", N, "01"),
         F(279, 288, Blanks),
@@ -239,7 +241,7 @@ const R& detalhe() {
         F(373, 373, Blanks),
         F(374, 413, "informacao_complementar", blocoComplemento()),
         F(414, 415, "codigo_lancamento", N, "00"),
-        F(416, 450, "numero_titulo", X, {folded, trimmed}, valores::item(col.numero_titulo)),
+        F(at::NumeroTitulo, "numero_titulo", X, {folded, trimmed}, valores::item(col.numero_titulo)),
         F(451, 472, Blanks),
         F(473, 477, "origem", N, [](const ContextoRemessa& c) { return FieldValue(c.aparado(col.origem) == "L" ? "00298" : "00000"); }),
         F(478, 478, Blanks),

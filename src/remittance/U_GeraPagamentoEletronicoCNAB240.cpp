@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "platform/errors.h"
 #include "platform/text/utf8.h"
@@ -86,8 +87,8 @@ std::vector<F> empresa(bool lote) {
 }
 
 R headerArquivo() {
-    std::vector<F> v{F(1, 3, "codigo_banco", N, codigoBanco), F(4, 7, "lote", N, "0000"),
-                     F(8, 8, "tipo_registro", N, "0"), F(9, 17, Blanks)};
+    std::vector<F> v{F(campos240::CodigoBanco, "codigo_banco", N, codigoBanco), F(4, 7, "lote", N, "0000"),
+                     F(campos240::TipoRegistro, "tipo_registro", N, "0"), F(9, 17, Blanks)};
     for (F& f : empresa(false)) v.push_back(std::move(f));
     return registro("header arquivo", std::move(v), {
         F(73, 102, "razao_social_empresa", X, {first(30), upper, folded}, valores::parametro("razao_social_empresa")),
@@ -108,10 +109,10 @@ R headerArquivo() {
 }
 
 R headerLote() {
-    std::vector<F> v{F(1, 3, "codigo_banco", N, codigoBanco), F(4, 7, "numero_lote", N, numeroLote),
-                     F(8, 8, "tipo_registro", N, "1"), F(9, 9, "operacao", X, "C"),
+    std::vector<F> v{F(campos240::CodigoBanco, "codigo_banco", N, codigoBanco), F(4, 7, "numero_lote", N, numeroLote),
+                     F(campos240::TipoRegistro, "tipo_registro", N, "1"), F(9, 9, "operacao", X, "C"),
                      F(10, 11, "finalidade_doc", N, [](const ContextoRemessa& c) { return FieldValue(c.lote.finalidade); }),
-                     F(12, 13, "modalidade_pagamento", N, modalidadeLote),
+                     F(campos240::FormaLancamento, "modalidade_pagamento", N, modalidadeLote),
                      F(14, 16, "versao_lote", N, [](const ContextoRemessa& c) { return FieldValue(c.lote.versao); }),
                      F(17, 17, Blanks)};
     for (F& f : empresa(true)) v.push_back(std::move(f));
@@ -136,21 +137,21 @@ R segmentoA() {
         F(15, 15, "tipo_movimento", N, "0"),
         F(16, 17, "codigo_instrucao", N, "00"),
         F(18, 20, "CODIGO_COMPENSACAO", N, item(col.codigo_compensacao)),
-        F(21, 23, "codigo_banco_fornecedor", N, item(col.codigo_banco_fornecedor)),
-        F(24, 28, "codigo_agencia_fornecedor", N, item(col.codigo_agencia_fornecedor)),
-        F(29, 29, "digito_agencia_fornecedor", X, {charAt(1)}, item(col.digito_agencia_fornecedor)),
-        F(30, 41, "conta_corrente", N, item(col.conta_corrente)),
-        F(42, 42, "digito_conta_corrente", X, {trimmed, charAt(1)}, item(col.digito_conta_corrente)),
+        F(campos240::BancoFavorecidoA, "codigo_banco_fornecedor", N, item(col.codigo_banco_fornecedor)),
+        F(campos240::AgenciaFavorecidoA, "codigo_agencia_fornecedor", N, item(col.codigo_agencia_fornecedor)),
+        F(campos240::DigitoAgenciaA, "digito_agencia_fornecedor", X, {charAt(1)}, item(col.digito_agencia_fornecedor)),
+        F(campos240::ContaFavorecidoA, "conta_corrente", N, item(col.conta_corrente)),
+        F(campos240::DigitoContaA, "digito_conta_corrente", X, {trimmed, charAt(1)}, item(col.digito_conta_corrente)),
         F(43, 43, "digito_conta_corrente_2", X, {trimmed, charAt(2)}, item(col.digito_conta_corrente)),
-        F(44, 73, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
-        F(74, 93, "referencia_item", X, referenciaItem),
-        F(94, 101, "data_pagamento", N, dataPagamentoDDMMYYYY),
+        F(campos240::FavorecidoA, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
+        F(campos240::DocumentoA, "referencia_item", X, referenciaItem),
+        F(campos240::DataPagamentoA, "data_pagamento", N, dataPagamentoDDMMYYYY),
         F(102, 104, "moeda", X, "BRL"),
         F(105, 119, "quantidade_moeda", N, "0"),
-        F(120, 134, "valor_pagamento", Amount, valorPago),
+        F(campos240::ValorPagamentoA, "valor_pagamento", Amount, valorPago),
         F(135, 154, Blanks),
-        F(155, 162, "data_real", N, "0"),
-        F(163, 177, "valor_real", N, "0"),
+        F(campos240::DataRealA, "data_real", N, "0"),
+        F(campos240::ValorRealA, "valor_real", N, "0"),
         F(178, 217, Blanks),
         F(218, 219, "COMP_TIPO_SERVICO", N, item(col.comp_tipo_servico)),
         F(220, 224, "finalidade_doc", N, item(col.finalidade_doc)),
@@ -196,16 +197,16 @@ R segmentoJ() {
     return registro("segmento J", inicio("J"), {
         F(15, 15, "tipo_movimento", N, "0"),
         F(16, 17, "codigo_instrucao", N, "00"),
-        F(18, 61, "codigo_barras", N, {folded, upper}, codigoBarras(col.data_vencimento_original)),
-        F(62, 91, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
-        F(92, 99, "DATA_VENCIMENTO_ORIGINAL", N, dataDDMMYYYY(col.data_vencimento_original)),
-        F(100, 114, "valor_documento", Amount, valorDocumento),
+        F(campos240::CodigoBarrasJ, "codigo_barras", N, {folded, upper}, codigoBarras(col.data_vencimento_original)),
+        F(campos240::FavorecidoJ, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
+        F(campos240::VencimentoJ, "DATA_VENCIMENTO_ORIGINAL", N, dataDDMMYYYY(col.data_vencimento_original)),
+        F(campos240::ValorDocumentoJ, "valor_documento", Amount, valorDocumento),
         F(115, 129, "deducoes", Amount, deducoes),
         F(130, 144, "acrescimos", Amount, acrescimos),
-        F(145, 152, "data_pagamento", N, dataPagamentoDDMMYYYY),
-        F(153, 167, "valor_pagamento", Amount, valorPago),
+        F(campos240::DataPagamentoJ, "data_pagamento", N, dataPagamentoDDMMYYYY),
+        F(campos240::ValorPagamentoJ, "valor_pagamento", Amount, valorPago),
         F(168, 182, "quantidade_moeda", N, "0"),
-        F(183, 202, "referencia_item", X, referenciaItem),
+        F(campos240::DocumentoJ, "referencia_item", X, referenciaItem),
         F(203, 222, Blanks),
         F(223, 224, "codigo_indice", N, item(col.codigo_indice)),
         F(225, 240, Blanks),
@@ -234,12 +235,12 @@ R segmentoO() {
     return registro("segmento O", inicio("O"), {
         F(15, 15, "tipo_movimento", N, "0"),
         F(16, 17, "codigo_instrucao", N, "00"),
-        F(18, 61, "codigo_barra_boleto", X, {first(44), folded, upper}, item(col.codigo_barra_boleto)),
-        F(62, 91, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
-        F(92, 99, "data_vencimento_boleto", N, dataDDMMYYYY(col.data_vencimento_boleto)),
-        F(100, 107, "data_pagamento_boleto", N, dataDDMMYYYY(col.data_pagamento_boleto)),
-        F(108, 122, "valor_pagamento", Amount, valorPago),
-        F(123, 142, "referencia_item", X, referenciaItem),
+        F(campos240::CodigoBarrasO, "codigo_barra_boleto", X, {first(44), folded, upper}, item(col.codigo_barra_boleto)),
+        F(campos240::FavorecidoO, "razao_social_favorecido", X, {first(30), upper, folded}, item(col.razao_social_favorecido)),
+        F(campos240::VencimentoO, "data_vencimento_boleto", N, dataDDMMYYYY(col.data_vencimento_boleto)),
+        F(campos240::DataPagamentoO, "data_pagamento_boleto", N, dataDDMMYYYY(col.data_pagamento_boleto)),
+        F(campos240::ValorPagamentoO, "valor_pagamento", Amount, valorPago),
+        F(campos240::DocumentoO, "referencia_item", X, referenciaItem),
         F(143, 162, "nosso_numero", X, {first(20)}, item(col.nosso_numero)),
         F(163, 240, Blanks),
     });
@@ -293,11 +294,11 @@ R segmentoN() {
     return registro("segmento N", inicio("N"), {
         F(15, 15, "tipo_movimento", N, "0"),
         F(16, 17, "codigo_instrucao", N, "00"),
-        F(18, 37, "referencia_item", X, referenciaItem),
+        F(campos240::DocumentoN, "referencia_item", X, referenciaItem),
         F(38, 57, Blanks),
-        F(58, 87, "nome_contribuinte", X, {first(30), upper, folded}, item(col.nome_contribuinte)),
-        F(88, 95, "data_pagamento", N, dataPagamentoDDMMYYYY),
-        F(96, 110, "valor_pagamento", Amount, valorPago),
+        F(campos240::ContribuinteN, "nome_contribuinte", X, {first(30), upper, folded}, item(col.nome_contribuinte)),
+        F(campos240::DataPagamentoN, "data_pagamento", N, dataPagamentoDDMMYYYY),
+        F(campos240::ValorPagamentoN, "valor_pagamento", Amount, valorPago),
         F(111, 116, "codigo_receita_tributo", X, {first(6)}, item(col.codigo_receita_tributo)),
         F(117, 118, "tipo_contribuinte", N, {first(2)}, item(col.tipo_contribuinte)),
         F(119, 132, "id_contribuinte", N, {cnpj, first(14)}, item(col.id_contribuinte)),
@@ -312,7 +313,7 @@ R segmentoW() {
     return R{"segmento W", 1, 240, {
         F(1, 3, "codigo_banco", N, {first(3)}, valores::pagamento("codigo_banco")),
         F(4, 7, "numero_lote", N, numeroLote),
-        F(8, 8, "tipo_registro", N, "3"),
+        F(campos240::TipoRegistro, "tipo_registro", N, "3"),
         F(9, 13, "sequencia_lote", N, sequencia),
         F(14, 14, "segmento", X, "W"),
         F(15, 15, "complemento_registro", N, "1"),
@@ -374,9 +375,9 @@ R segmentoWGuia() {
 
 R trailerLote() {
     return R{"trailer lote", 1, 240, {
-        F(1, 3, "codigo_banco", N, codigoBanco),
+        F(campos240::CodigoBanco, "codigo_banco", N, codigoBanco),
         F(4, 7, "numero_lote", N, numeroLote),
-        F(8, 8, "tipo_registro", N, "5"),
+        F(campos240::TipoRegistro, "tipo_registro", N, "5"),
         F(9, 17, Blanks),
         F(18, 23, "quantidade_registros_lote", N, [](const ContextoRemessa& c) { return FieldValue(c.contadores.registrosLote); }),
         F(24, 41, "valor_total_lote", Amount, [](const ContextoRemessa& c) { return FieldValue(c.contadores.totalLote); }),
@@ -388,9 +389,9 @@ R trailerLote() {
 
 R trailerArquivo() {
     return R{"trailer arquivo", 1, 240, {
-        F(1, 3, "codigo_banco", N, codigoBanco),
+        F(campos240::CodigoBanco, "codigo_banco", N, codigoBanco),
         F(4, 7, "lote", N, "9999"),
-        F(8, 8, "tipo_registro", N, "9"),
+        F(campos240::TipoRegistro, "tipo_registro", N, "9"),
         F(9, 17, Blanks),
         F(18, 23, "qtde_lotes", N, [](const ContextoRemessa& c) { return FieldValue(c.lote.qtdeLotes); }),
         F(24, 29, "QtdeRegistros", N, [](const ContextoRemessa& c) { return FieldValue(c.contadores.qtdeRegistros); }),
@@ -426,10 +427,10 @@ bool fgts(const ContextoRemessa& c) { return NumeroBanco(c.s(col.pagamento_fgts)
 // ---------------------------------------------------------------------------------------------------------------
 
 std::vector<F> inicio(const char* segmento) {
-    return {F(1, 3, "codigo_banco", N, codigoBanco), F(4, 7, "numero_lote", N, numeroLote),
-            F(8, 8, "tipo_registro", N, "3"),
+    return {F(campos240::CodigoBanco, "codigo_banco", N, codigoBanco), F(4, 7, "numero_lote", N, numeroLote),
+            F(campos240::TipoRegistro, "tipo_registro", N, "3"),
             F(9, 13, "sequencia_lote", N, sequencia),
-            F(14, 14, "segmento", X, segmento)};
+            F(campos240::Segmento, "segmento", X, segmento)};
 }
 
 int FatorVencimento(Date vencimento) {

@@ -5,17 +5,20 @@
 // declared in U_ProcessarRetornoCNAB240.h and beside it.
 #include <cstdint>
 
+#include "frame/CamposCNAB240.h"
 #include "returns/Leitura.h"
 
 namespace darvo::retorno::cnab240 {
 
+namespace at = fin::campos240;
+
 // Every record.
-inline constexpr Field CodigoBanco{"CODIGO_BANCO", 1, 3, FieldKind::Number};
-inline constexpr Field TipoRegistro{"tipo de registro", 8, 8, FieldKind::Code};  // 0 1 3 5 9
-inline constexpr Field CodigoSegmento{"segmento", 14, 14, FieldKind::Code};
+inline constexpr Field CodigoBanco{"CODIGO_BANCO", at::CodigoBanco, FieldKind::Number};
+inline constexpr Field TipoRegistro{"tipo de registro", at::TipoRegistro, FieldKind::Code};  // 0 1 3 5 9
+inline constexpr Field CodigoSegmento{"segmento", at::Segmento, FieldKind::Code};
 
 // Batch header (record type 1): the form of entry, written into FORMA_PAGAMENTO of the details that follow.
-inline constexpr Field FormaLancamento{"FORMA_PAGAMENTO", 12, 13, FieldKind::Number};
+inline constexpr Field FormaLancamento{"FORMA_PAGAMENTO", at::FormaLancamento, FieldKind::Number};
 
 // The complementary J record (J-52): blank in 15, "52" in 18-19.
 inline constexpr Field BrancoJ52{"branco no J-52", 15, 15, FieldKind::Code};
@@ -30,48 +33,48 @@ inline constexpr Field IR5{"IR5", 239, 240, FieldKind::Code};
 inline constexpr Field kOcorrencias[] = {IR1, IR2, IR3, IR4, IR5};
 
 // Segment A: transfer or credit in account.
-inline constexpr Field BancoA{"BANCO", 21, 23, FieldKind::Number};
-inline constexpr Field AgenciaA{"AGENCIA", 24, 28, FieldKind::Text};
-inline constexpr Field DigitoAgenciaA{"DIGITO_AGENCIA", 29, 29, FieldKind::Text};
-inline constexpr Field ContaA{"CONTA_CORRENTE", 30, 41, FieldKind::Number};
-inline constexpr Field DigitoContaA{"DIGITO_CONTA_CORRENTE", 42, 42, FieldKind::Text};
-inline constexpr Field FornecedorA{"FORNECEDOR", 44, 73, FieldKind::Text};
-inline constexpr Field DocumentoA{"NUMERO_PAGAMENTO (documento)", 74, 93, FieldKind::Text};
-inline constexpr Field DataA{"DATA_VENCIMENTO (data do pagamento)", 94, 101, FieldKind::DateDMY};
-inline constexpr Field EfetivaA{"DATA_PAGAMENTO (data efetiva)", 155, 162, FieldKind::DateDMY};
-inline constexpr Field ValorEfetivoA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 163, 177, FieldKind::Amount};
+inline constexpr Field BancoA{"BANCO", at::BancoFavorecidoA, FieldKind::Number};
+inline constexpr Field AgenciaA{"AGENCIA", at::AgenciaFavorecidoA, FieldKind::Text};
+inline constexpr Field DigitoAgenciaA{"DIGITO_AGENCIA", at::DigitoAgenciaA, FieldKind::Text};
+inline constexpr Field ContaA{"CONTA_CORRENTE", at::ContaFavorecidoA, FieldKind::Number};
+inline constexpr Field DigitoContaA{"DIGITO_CONTA_CORRENTE", at::DigitoContaA, FieldKind::Text};
+inline constexpr Field FornecedorA{"FORNECEDOR", at::FavorecidoA, FieldKind::Text};
+inline constexpr Field DocumentoA{"NUMERO_PAGAMENTO (documento)", at::DocumentoA, FieldKind::Text};
+inline constexpr Field DataA{"DATA_VENCIMENTO (data do pagamento)", at::DataPagamentoA, FieldKind::DateDMY};
+inline constexpr Field EfetivaA{"DATA_PAGAMENTO (data efetiva)", at::DataRealA, FieldKind::DateDMY};
+inline constexpr Field ValorEfetivoA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", at::ValorRealA, FieldKind::Amount};
 
 // Segment A of the readings that list the document value apart from the effective amount.
-inline constexpr Field ValorDocumentoA{"VALOR_DOCUMENTO", 120, 134, FieldKind::Amount};
-inline constexpr Field ValorPagamentoA{"VALOR_PAGAMENTO", 163, 177, FieldKind::Amount};
+inline constexpr Field ValorDocumentoA{"VALOR_DOCUMENTO", at::ValorPagamentoA, FieldKind::Amount};
+inline constexpr Field ValorPagamentoA{"VALOR_PAGAMENTO", at::ValorRealA, FieldKind::Amount};
 
 // Segment J: bar-code title.
-inline constexpr Field BancoJ{"BANCO (código de barras)", 18, 20, FieldKind::Number};
-inline constexpr Field FornecedorJ{"FORNECEDOR", 62, 91, FieldKind::Text};
-inline constexpr Field VencimentoJ{"DATA_VENCIMENTO", 92, 99, FieldKind::DateDMY};
-inline constexpr Field EfetivaJ{"DATA_PAGAMENTO", 145, 152, FieldKind::DateDMY};
-inline constexpr Field ValorJ{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 153, 167, FieldKind::Amount};
-inline constexpr Field DocumentoJ{"NUMERO_PAGAMENTO (documento)", 183, 202, FieldKind::Text};
+inline constexpr Field BancoJ{"BANCO (código de barras)", fin::parte(at::CodigoBarrasJ, 1, 3), FieldKind::Number};
+inline constexpr Field FornecedorJ{"FORNECEDOR", at::FavorecidoJ, FieldKind::Text};
+inline constexpr Field VencimentoJ{"DATA_VENCIMENTO", at::VencimentoJ, FieldKind::DateDMY};
+inline constexpr Field EfetivaJ{"DATA_PAGAMENTO", at::DataPagamentoJ, FieldKind::DateDMY};
+inline constexpr Field ValorJ{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", at::ValorPagamentoJ, FieldKind::Amount};
+inline constexpr Field DocumentoJ{"NUMERO_PAGAMENTO (documento)", at::DocumentoJ, FieldKind::Text};
 // ... and of segment J.
-inline constexpr Field ValorDocumentoJ{"VALOR_DOCUMENTO", 100, 114, FieldKind::Amount};
-inline constexpr Field ValorPagamentoJ{"VALOR_PAGAMENTO", 153, 167, FieldKind::Amount};
+inline constexpr Field ValorDocumentoJ{"VALOR_DOCUMENTO", at::ValorDocumentoJ, FieldKind::Amount};
+inline constexpr Field ValorPagamentoJ{"VALOR_PAGAMENTO", at::ValorPagamentoJ, FieldKind::Amount};
 
 // Segment O: utility bill or tax with bar code. A bar code of bank 356 carries agency and account.
-inline constexpr Field BancoO{"BANCO (código de barras)", 18, 20, FieldKind::Number};
-inline constexpr Field AgenciaO{"AGENCIA (código de barras 356)", 38, 41, FieldKind::Text};
-inline constexpr Field ContaO{"CONTA_CORRENTE (código de barras 356)", 42, 48, FieldKind::Number};
-inline constexpr Field FornecedorO{"FORNECEDOR", 62, 91, FieldKind::Text};
-inline constexpr Field VencimentoO{"DATA_VENCIMENTO", 92, 99, FieldKind::DateDMY};
-inline constexpr Field EfetivaO{"DATA_PAGAMENTO", 100, 107, FieldKind::DateDMY};
-inline constexpr Field ValorO{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 108, 122, FieldKind::Amount};
-inline constexpr Field DocumentoO{"NUMERO_PAGAMENTO (documento)", 123, 142, FieldKind::Text};
+inline constexpr Field BancoO{"BANCO (código de barras)", fin::parte(at::CodigoBarrasO, 1, 3), FieldKind::Number};
+inline constexpr Field AgenciaO{"AGENCIA (código de barras 356)", fin::parte(at::CodigoBarrasO, 21, 24), FieldKind::Text};
+inline constexpr Field ContaO{"CONTA_CORRENTE (código de barras 356)", fin::parte(at::CodigoBarrasO, 25, 31), FieldKind::Number};
+inline constexpr Field FornecedorO{"FORNECEDOR", at::FavorecidoO, FieldKind::Text};
+inline constexpr Field VencimentoO{"DATA_VENCIMENTO", at::VencimentoO, FieldKind::DateDMY};
+inline constexpr Field EfetivaO{"DATA_PAGAMENTO", at::DataPagamentoO, FieldKind::DateDMY};
+inline constexpr Field ValorO{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", at::ValorPagamentoO, FieldKind::Amount};
+inline constexpr Field DocumentoO{"NUMERO_PAGAMENTO (documento)", at::DocumentoO, FieldKind::Text};
 
 // Segment N: tax without bar code. BANCO is the file's bank code (positions 1-3); one date is both the due date
 // and the payment date.
-inline constexpr Field DocumentoN{"NUMERO_PAGAMENTO (documento)", 18, 37, FieldKind::Text};
-inline constexpr Field FornecedorN{"FORNECEDOR", 58, 87, FieldKind::Text};
-inline constexpr Field DataN{"DATA_VENCIMENTO e DATA_PAGAMENTO", 88, 95, FieldKind::DateDMY};
-inline constexpr Field ValorN{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 96, 110, FieldKind::Amount};
+inline constexpr Field DocumentoN{"NUMERO_PAGAMENTO (documento)", at::DocumentoN, FieldKind::Text};
+inline constexpr Field FornecedorN{"FORNECEDOR", at::ContribuinteN, FieldKind::Text};
+inline constexpr Field DataN{"DATA_VENCIMENTO e DATA_PAGAMENTO", at::DataPagamentoN, FieldKind::DateDMY};
+inline constexpr Field ValorN{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", at::ValorPagamentoN, FieldKind::Amount};
 
 inline constexpr Field kCamposA[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoA, AgenciaA, DigitoAgenciaA,
                                      ContaA, DigitoContaA, FornecedorA, DocumentoA, DataA, EfetivaA, ValorEfetivoA,

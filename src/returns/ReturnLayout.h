@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/Posicoes.h"
 #include "platform/errors.h"
 #include "platform/values/datetime.h"
 #include "platform/values/money.h"
@@ -31,6 +32,11 @@ enum class FieldKind : std::uint8_t {
 
 // One field of a record: 1-based positions, both ends included.
 struct Field {
+    constexpr Field(std::string_view name_, int from_, int to_, FieldKind kind_)
+        : name(name_), from(from_), to(to_), kind(kind_) {}
+    // At positions the remittance of the same layout declares.
+    constexpr Field(std::string_view name_, fin::Posicoes at, FieldKind kind_) : Field(name_, at.from, at.to, kind_) {}
+
     std::string_view name;  // the column it fills, or what it is
     int from;
     int to;

@@ -3,39 +3,42 @@
 // transfer item (marker "T"), a payment item or (modality 30) a title by its tracking code; the header says whether
 // the file confirms payments or schedulings. Only the fields below are read; the export is a row
 // of the table of exports (frame/Exportacoes.cpp).
+#include "frame/CamposPagFor.h"
 #include "returns/Leitura.h"
 
 namespace darvo::retorno::bradesco {
 
+namespace at = fin::campos500;
+
 // Header (first line).
 inline constexpr Field TipoRetorno{"Tipo_Retorno", 68, 68, FieldKind::Code};  // 1 = scheduling confirmation
-inline constexpr Field Sentido{"remessa (0) ou retorno", 106, 106, FieldKind::Code};
+inline constexpr Field Sentido{"remessa (0) ou retorno", at::Sentido, FieldKind::Code};
 
 // Detail line.
-inline constexpr Field CGC{"CGC", 3, 17, FieldKind::Text};
-inline constexpr Field Fornecedor{"FORNECEDOR", 18, 47, FieldKind::Text};
-inline constexpr Field Banco{"BANCO", 96, 98, FieldKind::Number};
-inline constexpr Field Agencia{"AGENCIA", 99, 103, FieldKind::Text};
-inline constexpr Field DigitoAgencia{"DIGITO_AGENCIA", 104, 104, FieldKind::Text};
-inline constexpr Field ContaCorrente{"CONTA_CORRENTE", 105, 117, FieldKind::Number};
-inline constexpr Field DigitoContaCorrente{"DIGITO_CONTA_CORRENTE", 118, 119, FieldKind::Text};
-inline constexpr Field Marcador{"TIPO (T transferência, D item)", 120, 120, FieldKind::Code};
-inline constexpr Field NumeroSemMarcador{"número (sem marcador)", 120, 135, FieldKind::Text};
-inline constexpr Field NumeroComMarcador{"número (após o marcador)", 121, 135, FieldKind::Text};
-inline constexpr Field DataVencimento{"DATA_VENCIMENTO", 166, 173, FieldKind::DateYMD};
-inline constexpr Field ValorDocumento{"VALOR_DOCUMENTO", 195, 202, FieldKind::AmountWhole};
-inline constexpr Field CentavosDocumento{"VALOR_DOCUMENTO centavos", 203, 204, FieldKind::AmountCents};
-inline constexpr Field ValorPagamento{"VALOR_PAGAMENTO", 205, 217, FieldKind::AmountWhole};
-inline constexpr Field CentavosPagamento{"VALOR_PAGAMENTO centavos", 218, 219, FieldKind::AmountCents};
-inline constexpr Field TipoDocumento{"TIPO_DOCUMENTO", 250, 251, FieldKind::Number};
-inline constexpr Field Modalidade{"FORMA_PAGAMENTO", 264, 265, FieldKind::Number};  // "30": tracking code
-inline constexpr Field DataEfetiva{"DATA_PAGAMENTO", 266, 273, FieldKind::DateYMD};
+inline constexpr Field CGC{"CGC", at::Inscricao, FieldKind::Text};
+inline constexpr Field Fornecedor{"FORNECEDOR", at::Favorecido, FieldKind::Text};
+inline constexpr Field Banco{"BANCO", at::Banco, FieldKind::Number};
+inline constexpr Field Agencia{"AGENCIA", at::Agencia, FieldKind::Text};
+inline constexpr Field DigitoAgencia{"DIGITO_AGENCIA", at::DigitoAgencia, FieldKind::Text};
+inline constexpr Field ContaCorrente{"CONTA_CORRENTE", at::Conta, FieldKind::Number};
+inline constexpr Field DigitoContaCorrente{"DIGITO_CONTA_CORRENTE", at::DigitoConta, FieldKind::Text};
+inline constexpr Field Marcador{"TIPO (T transferência, D item)", fin::parte(at::NumeroPagamento, 1, 1), FieldKind::Code};
+inline constexpr Field NumeroSemMarcador{"número (sem marcador)", at::NumeroPagamento, FieldKind::Text};
+inline constexpr Field NumeroComMarcador{"número (após o marcador)", fin::parte(at::NumeroPagamento, 2, 16), FieldKind::Text};
+inline constexpr Field DataVencimento{"DATA_VENCIMENTO", at::DataVencimento, FieldKind::DateYMD};
+inline constexpr Field ValorDocumento{"VALOR_DOCUMENTO", fin::parte(at::ValorDocumento, 1, 8), FieldKind::AmountWhole};
+inline constexpr Field CentavosDocumento{"VALOR_DOCUMENTO centavos", fin::parte(at::ValorDocumento, 9, 10), FieldKind::AmountCents};
+inline constexpr Field ValorPagamento{"VALOR_PAGAMENTO", fin::parte(at::ValorPagamento, 1, 13), FieldKind::AmountWhole};
+inline constexpr Field CentavosPagamento{"VALOR_PAGAMENTO centavos", fin::parte(at::ValorPagamento, 14, 15), FieldKind::AmountCents};
+inline constexpr Field TipoDocumento{"TIPO_DOCUMENTO", at::TipoDocumento, FieldKind::Number};
+inline constexpr Field Modalidade{"FORMA_PAGAMENTO", at::Modalidade, FieldKind::Number};  // "30": tracking code
+inline constexpr Field DataEfetiva{"DATA_PAGAMENTO", at::DataPagamento, FieldKind::DateYMD};
 inline constexpr Field IR1{"IR1", 279, 280, FieldKind::Code};
 inline constexpr Field IR2{"IR2", 281, 282, FieldKind::Code};
 inline constexpr Field IR3{"IR3", 283, 284, FieldKind::Code};
 inline constexpr Field IR4{"IR4", 285, 286, FieldKind::Code};
 inline constexpr Field IR5{"IR5", 287, 288, FieldKind::Code};
-inline constexpr Field NumeroTitulo{"NUMERO_TITULO", 416, 450, FieldKind::Text};
+inline constexpr Field NumeroTitulo{"NUMERO_TITULO", at::NumeroTitulo, FieldKind::Text};
 
 inline constexpr Field kHeaderFields[] = {TipoRetorno, Sentido};
 inline constexpr Field kDetalheFields[] = {
