@@ -90,11 +90,12 @@ constexpr std::array<const char*, 12> kMeses = {
 }  // namespace
 
 std::string ApenasDigitos(std::string_view texto) {
-    std::string out;
-    for (char c : texto)
-        if (isDigit(c)) out += c;
+    std::string out(texto);
+    ApenasDigitosNoTexto(out);
     return out;
 }
+
+void ApenasDigitosNoTexto(std::string& texto) { std::erase_if(texto, [](char c) { return !isDigit(c); }); }
 
 // Blanks and digits are single bytes that never occur inside a multi-byte UTF-8 character, so byte scans are
 // character scans here.
@@ -157,14 +158,19 @@ std::string SubstituiTexto(std::string_view texto, std::string_view procurado, s
 }
 
 std::string RemoveAcentos(std::string_view texto) {
+    std::string out(texto);
+    RemoveAcentosNoTexto(out);
+    return out;
+}
+
+void RemoveAcentosNoTexto(std::string& texto) {
     if (utf8::isAscii(texto)) {
-        std::string out(texto);
-        for (char& c : out) c = kFoldingAscii[static_cast<unsigned char>(c)];
-        return out;
+        for (char& c : texto) c = kFoldingAscii[static_cast<unsigned char>(c)];
+        return;
     }
     std::u32string chars = utf8::decode(texto);
     for (char32_t& c : chars) c = fold(c);
-    return utf8::encode(chars);
+    texto = utf8::encode(chars);
 }
 
 std::string NomeMes(int mes) {

@@ -11,6 +11,8 @@ namespace darvo::fin {
 
 // The characters "0" to "9" of the text, in order.
 std::string ApenasDigitos(std::string_view texto);
+// The same, in place.
+void ApenasDigitosNoTexto(std::string& texto);
 // Only the blank (code 32) is trimmed; tabs and other spaces stay.
 std::string TiraEspacos(std::string_view texto);
 // The same, as a view of the text (no copy).
@@ -36,6 +38,8 @@ std::string TrocaCaractere(std::string_view texto, char32_t antigo, char32_t nov
 std::string SubstituiTexto(std::string_view texto, std::string_view procurado, std::string_view substituto);
 // Folds accented and special characters for bank files, one character for one, so the length never changes.
 std::string RemoveAcentos(std::string_view texto);
+// The same, in place.
+void RemoveAcentosNoTexto(std::string& texto);
 
 // "Janeiro" to "Dezembro"; a month outside 1 to 12 is a programming error (std::out_of_range).
 std::string NomeMes(int mes);

@@ -34,13 +34,14 @@ void upperAsciiInPlace(std::string& s) {
 void applyOp(std::string& text, const TextOp& op) {
     switch (op.kind) {
     case TextOp::First:
-        if (charCount(text) > static_cast<std::size_t>(std::max(op.n, 0))) text = firstChars(text, op.n);
+        if (charCount(text) > static_cast<std::size_t>(std::max(op.n, 0))) {
+            if (utf8::isAscii(text)) text.resize(static_cast<std::size_t>(std::max(op.n, 0)));
+            else text = firstChars(text, op.n);
+        }
         break;
     case TextOp::Upper: upperAsciiInPlace(text); break;
-    case TextOp::Fold:
-        if (!utf8::isAscii(text) || text.find_first_of("\"'") != std::string::npos) text = RemoveAcentos(text);
-        break;
-    case TextOp::Digits: text = ApenasDigitos(text); break;
+    case TextOp::Fold: RemoveAcentosNoTexto(text); break;
+    case TextOp::Digits: ApenasDigitosNoTexto(text); break;
     case TextOp::Digits15: text = NumeroZeros15(text); break;
     case TextOp::Digits8: text = NumeroZeros8(text); break;
     case TextOp::Number14: {
@@ -52,7 +53,11 @@ void applyOp(std::string& text, const TextOp& op) {
         text = quinze.substr(std::min<std::size_t>(1, quinze.size()), 14);
         break;
     }
-    case TextOp::Trim: text = TiraEspacos(text); break;
+    case TextOp::Trim: {
+        const std::string_view aparado = TiraEspacosView(text);
+        if (aparado.size() != text.size()) text = std::string(aparado);
+        break;
+    }
     case TextOp::Alnum:
         std::erase_if(text, [](char ch) {
             return !((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'));
