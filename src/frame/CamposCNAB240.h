@@ -50,4 +50,27 @@ inline constexpr Posicoes ContribuinteN{58, 87};
 inline constexpr Posicoes DataPagamentoN{88, 95};
 inline constexpr Posicoes ValorPagamentoN{96, 110};
 
+// HSBC: segment A's document and amount, segment J's amount.
+namespace hsbc {
+inline constexpr Posicoes DocumentoA{74, 89};
+inline constexpr Posicoes ValorA{122, 134};
+inline constexpr Posicoes ValorJ{155, 167};
+}  // namespace hsbc
+
+// Itaú: segment O from the typeable line on, and segment N's name and document (and the INSS variant's amounts
+// and date, which its return reads).
+namespace itau {
+inline constexpr Posicoes LinhaDigitavelO{18, 65};
+inline constexpr Posicoes FavorecidoO{66, 95};
+inline constexpr Posicoes VencimentoO{96, 103};
+inline constexpr Posicoes ValorPagamentoO{122, 136};
+inline constexpr Posicoes DataPagamentoO{137, 144};
+inline constexpr Posicoes DocumentoO{175, 194};
+inline constexpr Posicoes ValorInssN{44, 57};
+inline constexpr Posicoes ValorTotalInssN{86, 99};
+inline constexpr Posicoes DataPagamentoInssN{100, 107};
+inline constexpr Posicoes ContribuinteN{166, 195};
+inline constexpr Posicoes DocumentoN{196, 215};
+}  // namespace itau
+
 }  // namespace darvo::fin::campos240

@@ -2,6 +2,7 @@
 // bank's fields in place of those that differ. Writing the lots is the lot writer's (EscritorLotes).
 #include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "platform/text/utf8.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
@@ -100,12 +101,12 @@ R segmentoA(const cnab240::Registros& g) {
         F(30, 41, "conta_corrente_HSBC", N, contaA),
         F(42, 42, "digito_conta_corrente_HSBC", X, digitoContaA),
         F(43, 43, Blanks),
-        F(74, 89, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
+        F(campos240::hsbc::DocumentoA, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
         F(90, 93, Blanks),
         F(94, 101, "DATA_VENCIMENTO_SEM_FORMATO", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
         F(102, 104, "moeda", X, "R$"),
         F(105, 121, Blanks),
-        F(122, 134, "valor_liquido", Cents, liquido),
+        F(campos240::hsbc::ValorA, "valor_liquido", Cents, liquido),
         F(135, 135, "indicativo", X, "N"),
         F(136, 229, Blanks),
     }));
@@ -159,7 +160,7 @@ R segmentoJ(const cnab240::Registros& g) {
         F(130, 131, Blanks),
         F(132, 144, "acrescimos", Cents, acrescimosJ),
         F(153, 154, Blanks),
-        F(155, 167, "valor_documento_pago", Cents, montante(col.valor_documento)),
+        F(campos240::hsbc::ValorJ, "valor_documento_pago", Cents, montante(col.valor_documento)),
         F(168, 169, Blanks),
         F(170, 182, "quantidade_moeda", N, "0"),
         F(183, 202, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "platform/text/utf8.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
@@ -18,6 +19,7 @@ namespace itau {
 using namespace darvo::fin::pictures;
 using namespace darvo::fin::valores;
 using cnab240::substitui;
+namespace em = campos240::itau;  // positions its return reads back
 
 namespace {
 
@@ -223,16 +225,16 @@ R segmentoJ52Pix() {
 
 R segmentoO() {
     return registro("segmento O", inicio("O"), {
-        F(18, 65, "linha_digitavel_boleto", X, {first(48)}, item(col.linha_digitavel_boleto)),
-        F(66, 95, "nome_contribuinte", X, {first(30)}, item(col.nome_contribuinte)),
-        F(96, 103, "data_vencimento_sem_formato", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
+        F(em::LinhaDigitavelO, "linha_digitavel_boleto", X, {first(48)}, item(col.linha_digitavel_boleto)),
+        F(em::FavorecidoO, "nome_contribuinte", X, {first(30)}, item(col.nome_contribuinte)),
+        F(em::VencimentoO, "data_vencimento_sem_formato", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
         F(104, 106, "moeda", X, "REA"),
         F(107, 121, "valor_documento", Amount, valorDocumento),
-        F(122, 136, "valor_pagamento", Amount, valorDocumento),
-        F(137, 144, "data_pagamento", N, dataPagamentoDDMMYYYY),
+        F(em::ValorPagamentoO, "valor_pagamento", Amount, valorDocumento),
+        F(em::DataPagamentoO, "data_pagamento", N, dataPagamentoDDMMYYYY),
         F(145, 159, "zeros", N, "0"),
         F(160, 174, Blanks),
-        F(175, 194, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
+        F(em::DocumentoO, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
         F(195, 240, Blanks),
     });
 }
@@ -276,11 +278,11 @@ const B& tributoN() {
              F(20, 23, "codigo_parametro_pag_inss", N, {first(4)}, item(col.codigo_parametro_pag_inss)),
              F(24, 29, "exercicio", N, {first(6)}, item(col.exercicio)),
              F(30, 43, "id_contribuinte", N, {cnpj, first(14)}, item(col.id_contribuinte)),
-             F(44, 57, "valor_pago", Amount, valorPago),
+             F(em::ValorInssN, "valor_pago", Amount, valorPago),
              F(58, 71, "acrescimos", Amount, acrescimos),
              F(72, 85, "zeros", N, "0"),
-             F(86, 99, "valor_documento", Amount, valorDocumento),
-             campoPagamento(100),
+             F(em::ValorTotalInssN, "valor_documento", Amount, valorDocumento),
+             campoPagamento(em::DataPagamentoInssN.from),
              F(108, 165, Blanks),
          }},
          R{"DARF (02)", 20, 165, {
@@ -343,8 +345,8 @@ R segmentoN() {
     return registro("segmento N", inicio("N"), {
         F(18, 19, "codigo_tributo", N, codigoTributo),
         F(20, 165, "tributo", tributoN()),
-        F(166, 195, "nome_contribuinte", X, {first(30), upper, folded}, item(col.nome_contribuinte)),
-        F(196, 215, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
+        F(em::ContribuinteN, "nome_contribuinte", X, {first(30), upper, folded}, item(col.nome_contribuinte)),
+        F(em::DocumentoN, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
         F(216, 240, Blanks),
     });
 }

@@ -15,12 +15,12 @@ inline constexpr Field TipoRetorno{"Tipo_Retorno", 181, 181, FieldKind::Code};  
 inline constexpr Field Servico{"TIPO_DOCUMENTO (serviço; 50: transferências)", 10, 11, FieldKind::Number};
 
 // Segment A: the document number in 74-89, both dates in 94-101, the amount in 122-132 and its cents.
-inline constexpr Field DocumentoA{"NUMERO_PAGAMENTO (documento)", 74, 89, FieldKind::Text};
-inline constexpr Field ValorA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 122, 132, FieldKind::AmountWhole};
-inline constexpr Field CentavosA{"VALOR centavos", 133, 134, FieldKind::AmountCents};
+inline constexpr Field DocumentoA{"NUMERO_PAGAMENTO (documento)", fin::campos240::hsbc::DocumentoA, FieldKind::Text};
+inline constexpr Field ValorA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", fin::parte(fin::campos240::hsbc::ValorA, 1, 11), FieldKind::AmountWhole};
+inline constexpr Field CentavosA{"VALOR centavos", fin::parte(fin::campos240::hsbc::ValorA, 12, 13), FieldKind::AmountCents};
 // Segment J: the amount in 155-165 and its cents.
-inline constexpr Field ValorJ{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 155, 165, FieldKind::AmountWhole};
-inline constexpr Field CentavosJ{"VALOR centavos", 166, 167, FieldKind::AmountCents};
+inline constexpr Field ValorJ{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", fin::parte(fin::campos240::hsbc::ValorJ, 1, 11), FieldKind::AmountWhole};
+inline constexpr Field CentavosJ{"VALOR centavos", fin::parte(fin::campos240::hsbc::ValorJ, 12, 13), FieldKind::AmountCents};
 
 inline constexpr Field kIR1[] = {IR1};
 inline constexpr Field kCamposHeader[] = {CodigoBanco, TipoRegistro, TipoRetorno};

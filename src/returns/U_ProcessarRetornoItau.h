@@ -11,6 +11,7 @@
 namespace darvo::retorno::itau {
 
 using namespace cnab240;
+namespace em = fin::campos240::itau;  // positions its remittance writes
 
 // Segment J, the J-52 complement read as one.
 inline constexpr Field kCamposJ[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoJ, FornecedorJ, VencimentoJ,
@@ -18,24 +19,24 @@ inline constexpr Field kCamposJ[] = {CodigoBanco, TipoRegistro, CodigoSegmento, 
 inline constexpr RecordLayout RegistroJ{"segmento J (Itaú)", 240, kCamposJ};
 
 // Segment O: the typeable line from 18; one of bank 341 carries agency and account.
-inline constexpr Field AgenciaO{"AGENCIA (código de barras 341)", 38, 41, FieldKind::Text};
-inline constexpr Field ContaO{"CONTA_CORRENTE (código de barras 341)", 42, 48, FieldKind::Number};
-inline constexpr Field FornecedorO{"FORNECEDOR", 66, 95, FieldKind::Text};
-inline constexpr Field VencimentoO{"DATA_VENCIMENTO", 96, 103, FieldKind::DateDMY};
-inline constexpr Field ValorO{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 122, 136, FieldKind::Amount};
-inline constexpr Field EfetivaO{"DATA_PAGAMENTO", 137, 144, FieldKind::DateDMY};
-inline constexpr Field DocumentoO{"NUMERO_PAGAMENTO (documento)", 175, 194, FieldKind::Text};
+inline constexpr Field AgenciaO{"AGENCIA (código de barras 341)", fin::parte(em::LinhaDigitavelO, 21, 24), FieldKind::Text};
+inline constexpr Field ContaO{"CONTA_CORRENTE (código de barras 341)", fin::parte(em::LinhaDigitavelO, 25, 31), FieldKind::Number};
+inline constexpr Field FornecedorO{"FORNECEDOR", em::FavorecidoO, FieldKind::Text};
+inline constexpr Field VencimentoO{"DATA_VENCIMENTO", em::VencimentoO, FieldKind::DateDMY};
+inline constexpr Field ValorO{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", em::ValorPagamentoO, FieldKind::Amount};
+inline constexpr Field EfetivaO{"DATA_PAGAMENTO", em::DataPagamentoO, FieldKind::DateDMY};
+inline constexpr Field DocumentoO{"NUMERO_PAGAMENTO (documento)", em::DocumentoO, FieldKind::Text};
 inline constexpr Field kCamposO[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoO, AgenciaO, ContaO, FornecedorO,
                                      VencimentoO, ValorO, EfetivaO, DocumentoO, IR1, IR2, IR3, IR4, IR5};
 inline constexpr RecordLayout RegistroO{"segmento O (Itaú)", 240, kCamposO};
 
 // Segment N: one date is both the due date and the payment date. Its amounts have fourteen digits, as the
 // remittance writes them: the paid amount ends where the date begins (100).
-inline constexpr Field ValorDocumentoN{"VALOR_DOCUMENTO", 44, 57, FieldKind::Amount};
-inline constexpr Field ValorPagamentoN{"VALOR_PAGAMENTO", 86, 99, FieldKind::Amount};
-inline constexpr Field DataN{"DATA_VENCIMENTO e DATA_PAGAMENTO", 100, 107, FieldKind::DateDMY};
-inline constexpr Field FornecedorN{"FORNECEDOR", 166, 195, FieldKind::Text};
-inline constexpr Field DocumentoN{"NUMERO_PAGAMENTO (documento)", 196, 215, FieldKind::Text};
+inline constexpr Field ValorDocumentoN{"VALOR_DOCUMENTO", em::ValorInssN, FieldKind::Amount};
+inline constexpr Field ValorPagamentoN{"VALOR_PAGAMENTO", em::ValorTotalInssN, FieldKind::Amount};
+inline constexpr Field DataN{"DATA_VENCIMENTO e DATA_PAGAMENTO", em::DataPagamentoInssN, FieldKind::DateDMY};
+inline constexpr Field FornecedorN{"FORNECEDOR", em::ContribuinteN, FieldKind::Text};
+inline constexpr Field DocumentoN{"NUMERO_PAGAMENTO (documento)", em::DocumentoN, FieldKind::Text};
 inline constexpr Field kCamposN[] = {CodigoBanco, TipoRegistro, CodigoSegmento, ValorDocumentoN, ValorPagamentoN,
                                      DataN, FornecedorN, DocumentoN, IR1, IR2, IR3, IR4, IR5};
 inline constexpr RecordLayout RegistroN{"segmento N (Itaú)", 240, kCamposN};

@@ -10,7 +10,7 @@ namespace darvo::retorno::real {
 
 using namespace cnab240;
 
-inline constexpr Field ValorA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", 120, 134, FieldKind::Amount};
+inline constexpr Field ValorA{"VALOR_DOCUMENTO e VALOR_PAGAMENTO", at::ValorPagamentoA, FieldKind::Amount};
 
 inline constexpr Field kCamposA[] = {CodigoBanco, TipoRegistro, CodigoSegmento, BancoA, AgenciaA, DigitoAgenciaA,
                                      ContaA, DigitoContaA, FornecedorA, DocumentoA, DataA, ValorA,
