@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <unordered_map>
 
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
@@ -202,6 +203,7 @@ struct Remessa::ConsultasComuns {
     const db::Field* titulo = nullptr;
     const db::Field* codigoFornecedor = nullptr;
     const db::Field* documento = nullptr;
+    std::unordered_map<std::int64_t, std::string> tipoPessoa;  // by supplier
 };
 
 void Remessa::verificaItens() {
@@ -227,13 +229,20 @@ void Remessa::verificaComuns(ConsultasComuns& consultas) {
                         q.fieldByName("sequencial_titulo_pagar").asInteger());
     q.close();
     if (!validarCnpjCpf_) return;
-    std::string tipoPessoa;
-    db::Query& f = consultas.fornecedor;
-    f.close();
-    f.paramByName("codigo_fornecedor").asInteger(consultas.codigoFornecedor->asInteger());
-    f.open();
-    if (!f.eof()) tipoPessoa = f.fieldByName("tipo_pessoa").asString();
-    f.close();
+    // A supplier's kind is asked of the database once a run, however many of its titles the batch pays.
+    const std::int64_t codigoFornecedor = consultas.codigoFornecedor->asInteger();
+    auto visto = consultas.tipoPessoa.find(codigoFornecedor);
+    if (visto == consultas.tipoPessoa.end()) {
+        std::string tipo;
+        db::Query& f = consultas.fornecedor;
+        f.close();
+        f.paramByName("codigo_fornecedor").asInteger(codigoFornecedor);
+        f.open();
+        if (!f.eof()) tipo = f.fieldByName("tipo_pessoa").asString();
+        f.close();
+        visto = consultas.tipoPessoa.emplace(codigoFornecedor, std::move(tipo)).first;
+    }
+    const std::string& tipoPessoa = visto->second;
     const std::string documento = consultas.documento->asString();
     if (tipoPessoa != "F") {
         confirmation_.CheckCGC1.setNumero(documento);

@@ -22,11 +22,9 @@ char toByte(char32_t c) {
 }  // namespace
 
 std::string fromUtf8(std::string_view text) {
+    if (utf8::isAscii(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());
-    bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return std::string(text);
     for (char32_t c : utf8::decode(text)) out += toByte(c);
     return out;
 }

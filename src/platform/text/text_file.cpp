@@ -13,6 +13,7 @@
 
 #include "platform/errors.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
 
 namespace darvo {
 
@@ -54,9 +55,11 @@ bool TextFile::createNew(const std::string& path) {
 
 void TextFile::writeLine(std::string_view line) {
     if (!out_) throw Error("O arquivo " + path_ + " não está aberto.");
-    buffer_ = cp1252::fromUtf8(line);
-    buffer_ += "\r\n";
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size())
+    // An ASCII line is its own Windows-1252 text: written as it stands.
+    const bool ascii = utf8::isAscii(line);
+    if (!ascii) buffer_ = cp1252::fromUtf8(line);
+    const std::string_view bytes = ascii ? line : std::string_view(buffer_);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fwrite("\r\n", 1, 2, out_) != 2)
         throw Error("Erro ao gravar o arquivo " + path_ + ": " + std::strerror(errno) + ".");
 }
 
