@@ -33,24 +33,7 @@ Money acrescimosEscritos(const ContextoRemessa& c) {
     return c.valores.deducoes <= Money() && c.valores.acrescimos > Money() ? c.valores.acrescimos : Money();
 }
 
-void verifica(const ContextoRemessa& c, const Verificacao& v) {
-    const std::string& m = c.modalidade;
-    const bool b237 = m == "31" && v.banco237();
-    if (UmaDe(m, {"03", "07", "08", "31"})) v.bancoFornecedor();
-    if (b237) v.contaCompleta();
-    if (m == "02") v.agencia();
-    if (m == "01" || m == "05") v.contaCompleta();
-    if (UmaDe(m, {"03", "07", "08"})) v.agenciaConta();
-    if (b237) {
-        v.carteira();
-        v.nossoNumero();
-    }
-    v.numeroTitulo();
-    if (m == "31") {
-        v.codigoBarras();
-        v.fatorVencimento();
-    }
-}
+void verifica(const ContextoRemessa& c, const Verificacao& v) { v.documentosBradesco(c.modalidade, {"03", "07", "08"}); }
 
 // ---- The records. ----
 

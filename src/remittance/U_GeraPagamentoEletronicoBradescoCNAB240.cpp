@@ -1,6 +1,7 @@
 // Bradesco CNAB 240 remittance: what differs from the CNAB 240 layout, stated over its records.
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/Verificacoes.h"
@@ -122,10 +123,10 @@ const Registros& registros() {
             .segmentoJ52 = j52,
             .segmentoJQrCode = jQr,
             .segmentoJ52QrCode = j52Qr,
-            .segmentoN = comBanco(substitui(g.segmentoN, {F(18, 37, "referencia_item", X, referencia)}), kBanco),
-            .segmentoNDarj = comBanco(substitui(g.segmentoNDarj, {F(18, 37, "referencia_item", X, referencia)}), kBanco),
-            .segmentoNGare = comBanco(substitui(g.segmentoNGare, {F(18, 37, "referencia_item", X, referencia)}), kBanco),
-            .segmentoO = comBanco(substitui(g.segmentoO, {F(123, 142, "referencia_item", X, referencia)}), kBanco),
+            .segmentoN = comBanco(substitui(g.segmentoN, {F(campos240::DocumentoN, "referencia_item", X, referencia)}), kBanco),
+            .segmentoNDarj = comBanco(substitui(g.segmentoNDarj, {F(campos240::DocumentoN, "referencia_item", X, referencia)}), kBanco),
+            .segmentoNGare = comBanco(substitui(g.segmentoNGare, {F(campos240::DocumentoN, "referencia_item", X, referencia)}), kBanco),
+            .segmentoO = comBanco(substitui(g.segmentoO, {F(campos240::DocumentoO, "referencia_item", X, referencia)}), kBanco),
             .segmentoW = comBanco(g.segmentoWGuia, kBanco),
             .trailerLote = comBanco(g.trailerLote, kBanco),
             .trailerArquivo = comBanco(g.trailerArquivo, kBanco),
@@ -135,22 +136,7 @@ const Registros& registros() {
 }
 
 void verifica(const ContextoRemessa& c, const Verificacao& v) {
-    const std::string& m = c.modalidade;
-    const bool boleto237 = m == "31" && v.banco237();
-    if (UmaDe(m, {"03", "41", "43", "44", "31"})) v.bancoFornecedor();
-    if (boleto237) v.contaCompleta();
-    if (m == "02") v.agencia();
-    if (m == "01" || m == "05") v.contaCompleta();
-    if (UmaDe(m, {"03", "41", "43", "44"})) v.agenciaConta();
-    if (boleto237) {
-        v.carteira();
-        v.nossoNumero();
-    }
-    v.numeroTitulo();
-    if (m == "31") {
-        v.codigoBarras();
-        v.fatorVencimento();
-    }
+    v.documentosBradesco(c.modalidade, {"03", "41", "43", "44"});
 }
 
 bool fgts(const ContextoRemessa& c) { return NumeroBanco(c.s(col.pagamento_fgts)) == 1; }

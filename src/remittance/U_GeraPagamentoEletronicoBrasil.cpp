@@ -1,6 +1,7 @@
 // Banco do Brasil remittance: what differs from the CNAB 240 layout, stated over its records.
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/Verificacoes.h"
@@ -75,7 +76,7 @@ const Registros& registros() {
             return comBanco(substitui(std::move(registro), outros), kBanco);
         };
         const R a = comBanco(substitui(g.segmentoA, {F(18, 20, "codigo_camara", N, {first(3), upper, folded}, camara),
-                                                     F(74, 93, "sequencial_item_pagamento", X, {trimmed}, numeroItem),
+                                                     F(campos240::DocumentoA, "sequencial_item_pagamento", X, {trimmed}, numeroItem),
                                                      F(178, 229, Blanks)}),
                              kBanco);
         R aDoc = substitui(a, {F(29, 29, Blanks)});

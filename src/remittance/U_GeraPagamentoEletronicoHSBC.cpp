@@ -163,7 +163,7 @@ R segmentoJ(const cnab240::Registros& g) {
         F(campos240::hsbc::ValorJ, "valor_documento_pago", Cents, montante(col.valor_documento)),
         F(168, 169, Blanks),
         F(170, 182, "quantidade_moeda", N, "0"),
-        F(183, 202, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
+        F(campos240::DocumentoJ, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
         F(203, 224, Blanks),
         F(225, 225, "indicativo", X, "N"),
         F(226, 240, Blanks),

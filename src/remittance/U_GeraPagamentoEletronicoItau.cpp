@@ -132,7 +132,7 @@ R segmentoA() {
             return FieldValue(pix(c) ? std::string() : peca("codigo_banco_fornecedor", 3, N, c.s(col.codigo_banco_fornecedor)));
         }),
         F(24, 43, "conta_favorecido", blocoConta()),
-        F(74, 93, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
+        F(campos240::DocumentoA, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
         F(94, 101, "data_pagamento_sem_formato", N, dataDDMMYYYY(col.data_pagamento_sem_formato)),
         F(102, 104, "tipo_moeda", X, "009"),
         // A PIX names the payee's institution.
@@ -198,7 +198,7 @@ R segmentoJ() {
         F(92, 99, "data_vencimento_sem_formato", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
         F(130, 144, "multa_mora", Amount, multaEMora),
         F(153, 167, "valor_pagamento", Amount, valorDocumento),
-        F(183, 202, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
+        F(campos240::DocumentoJ, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
         F(203, 240, Blanks),
     });
 }

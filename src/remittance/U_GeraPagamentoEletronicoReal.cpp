@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "remittance/Remessa.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
@@ -123,7 +124,7 @@ const Registros& registros() {
             substitui(g.segmentoA, {
                 banco(),
                 F(18, 20, "CODIGO_COMPENSACAO", N, {first(3)}, item(col.codigo_compensacao)),
-                F(74, 93, "sequencial_item_pagamento", X, referencia),
+                F(campos240::DocumentoA, "sequencial_item_pagamento", X, referencia),
                 F(94, 101, "data_vencimento", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
                 F(120, 134, "valor_documento", Amount, valorDocumento),
                 F(178, 229, Blanks),
@@ -142,7 +143,7 @@ const Registros& registros() {
                 }),
                 F(92, 99, "data_vencimento", N, dataDDMMYYYY(col.data_vencimento_sem_formato)),
                 F(153, 167, "valor_documento_boleto", Amount, montante(col.valor_documento)),
-                F(183, 202, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
+                F(campos240::DocumentoJ, "sequencial_item_pagamento", X, {first(20), upper, folded}, item(col.sequencial_item_pagamento)),
                 F(203, 222, "nosso_numero", X, {first(20)}, item(col.nosso_numero)),
                 F(223, 240, Blanks),
             }),

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frame/CamposCNAB240.h"
 #include "frame/Rotinas.h"
 #include "platform/text/utf8.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
@@ -73,7 +74,7 @@ R segmentoA() {
         F(24, 28, "codigo_agencia_fornecedor", N, {first(5)}, item(col.codigo_agencia_fornecedor)),
         F(29, 29, Blanks),
         F(30, 41, "conta_corrente", N, {first(12)}, item(col.conta_corrente)),
-        F(74, 93, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
+        F(campos240::DocumentoA, "sequencial_item_pagamento", X, {trimmed}, item(col.sequencial_item_pagamento)),
         F(94, 101, "data_pagamento_sem_formato", N, dataDDMMYYYY(col.data_pagamento_sem_formato)),
         F(135, 154, "nosso_numero", N, item(col.nosso_numero)),
         F(163, 177, "valor_real", Amount, valorPago),

@@ -111,4 +111,22 @@ void Verificacao::lancamentoServicoLinha() const {
 
 void VerificaLancamentoServicoLinha(const ContextoRemessa&, const Verificacao& v) { v.lancamentoServicoLinha(); }
 
+void Verificacao::documentosBradesco(const std::string& m, std::initializer_list<const char*> outroBanco) const {
+    const bool boleto237 = m == "31" && banco237();
+    if (m == "31" || UmaDe(m, outroBanco)) bancoFornecedor();
+    if (boleto237) contaCompleta();
+    if (m == "02") agencia();
+    if (m == "01" || m == "05") contaCompleta();
+    if (UmaDe(m, outroBanco)) agenciaConta();
+    if (boleto237) {
+        carteira();
+        nossoNumero();
+    }
+    numeroTitulo();
+    if (m == "31") {
+        codigoBarras();
+        fatorVencimento();
+    }
+}
+
 }  // namespace darvo::fin

@@ -2,6 +2,7 @@
 // The item checks several layouts share, with their messages, written once. A layout states when each applies
 // (its modalities) and calls them in its order; a failing check logs its message with the item's keys and the
 // visit goes on. A check never throws for a bad value: an unreadable value fails it.
+#include <initializer_list>
 #include <string>
 
 namespace darvo::fin {
@@ -48,6 +49,11 @@ public:
     void linhaDigitavel() const;
     // The three above in their order: the checks of the layouts that state only these.
     void lancamentoServicoLinha() const;
+    // Bradesco's checks of a modality's account and slip, in its order (PagFor and CNAB 240 alike): the
+    // modalities listed credit an account at another bank (bank, agency and account); "01" and "05" an account at
+    // Bradesco, "02" an agency; "31" a slip (of bank 237: account, portfolio, own number); the title number, and a
+    // slip's bar-code parts.
+    void documentosBradesco(const std::string& modalidade, std::initializer_list<const char*> outroBanco) const;
     // A check only one layout makes: its message, logged with the item's keys.
     void falha(const std::string& mensagem) const;
 
