@@ -11,6 +11,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlite/connection.h"
 
 using namespace darvo;
 using Clock = std::chrono::steady_clock;
@@ -47,7 +48,7 @@ int main() {
     };
     // The statement as the backend hands it to the engine.
     const char* direct_sql = "select RAZAO_SOCIAL NOME from \"darvo_fis.empresa\" AS EMPRESA WHERE Codigo_Empresa=?1";
-    sqlite3* h = database.handle();
+    sqlite3* h = db::sqlite::handleOf(database);
     auto direct = [&] {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(h, direct_sql, -1, &s, nullptr);

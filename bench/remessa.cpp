@@ -97,7 +97,7 @@ std::string texto(std::initializer_list<std::string> linhas) {
 // The engine's passes of a run: the items statement for the check pass, then the writing passes: the same
 // statement again (flat layouts), or each lot's statement (CNAB 240).
 double passesDoMotor(db::Database& database, std::int64_t sequencial, const std::string& data, bool lotes) {
-    sqlite3* h = database.handle();
+    sqlite3* h = db::sqlite::handleOf(database);
     const Params base = {{"sequencial_pagamento", Variant(static_cast<long long>(sequencial))},
                          {"data_pagamento", Variant(*parseIsoDateTime(data))}};
     // The lots are read beforehand: the engine's part of reading Q_Lote is not what is compared.
@@ -140,7 +140,7 @@ struct Lote {
 
 // Copies of the ten demo rows of a table (keys modelo to modelo + 9) for k = 0 .. n-1, each row k a copy of demo
 // row modelo + k % 10 with its key columns set to base + k. Whatever columns the table has are copied.
-void copia(sqlite3* db, const std::string& tabela, const std::string& chave, const std::string& chaves, int n,
+void copia(db::Database& db, const std::string& tabela, const std::string& chave, const std::string& chaves, int n,
            std::int64_t base, std::int64_t modelo) {
     exec(db, "CREATE TEMP TABLE copia AS WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < " +
                  std::to_string(n) + " - 1) SELECT n.k AS k_copia, t.* FROM n JOIN \"" + tabela + "\" t ON t." + chave +
@@ -156,7 +156,7 @@ void copia(sqlite3* db, const std::string& tabela, const std::string& chave, con
 // of credit, taxes; 2371: credits, DOC, TEDs, PIX and slips of Bradesco CNAB 240; 1011: credits, DOC, TEDs and
 // slips of Banco do Brasil; 3411: Itaú's slips, bills by their typeable line and tax guides), each item with a title and a
 // modality record of its own. Keys start at `base`.
-void geraLote(sqlite3* db, const Lote& lote, std::int64_t base) {
+void geraLote(db::Database& db, const Lote& lote, std::int64_t base) {
     const std::string b = std::to_string(base);
     exec(db, "BEGIN");
     exec(db, "INSERT INTO \"darvo_fin.pagamento_eletronico\" (sequencial_pagamento, numero_pagamento, codigo_empresa, "
@@ -234,10 +234,10 @@ int main() {
         const auto escolhido = [so](const Caso& caso) { return !so || !*so || std::string(so) == caso.leiaute; };
         for (const Caso& caso : casos)
             for (const Lote& lote : caso.lotes) {
-                if (escolhido(caso)) geraLote(database.handle(), lote, base);
+                if (escolhido(caso)) geraLote(database, lote, base);
                 base += 10000000;
             }
-        exec(database.handle(), "UPDATE \"darvo_fin.parametro_pagamento_eletronico\" SET diretorio_arquivo_remessa = '" +
+        exec(database, "UPDATE \"darvo_fin.parametro_pagamento_eletronico\" SET diretorio_arquivo_remessa = '" +
                                     (dir / "remessa").string() + "/'");
 
         fin::LibraryLoad();
@@ -253,7 +253,7 @@ int main() {
             for (const Lote& lote : caso.lotes) {
                 double seconds = 0;
                 for (int run = 0; run < kRuns; ++run) {
-                    exec(database.handle(), "UPDATE \"darvo_fin.pagamento_eletronico\" SET situacao = 'A' "
+                    exec(database, "UPDATE \"darvo_fin.pagamento_eletronico\" SET situacao = 'A' "
                                             "WHERE sequencial_pagamento = " + std::to_string(lote.sequencial));
                     auto form = host::criaFormEnvio(database);
                     host::abrePagamentos(*form);

@@ -4,8 +4,6 @@
 // Prints lines per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak",
 // "retorno hsbc: ...", "retorno santander: ...", "retorno itau: ...", "retorno unibanco: ...", "retorno safra: ..."
 // and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
-#include <sqlite3.h>
-
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -43,7 +41,7 @@ constexpr int kLines = 100000;
 constexpr std::int64_t kFirstItem = 5000001;  // keys no seed uses
 
 // The items the file points at, open (retorno null), all for one demo title.
-void insertItems(sqlite3* db) {
+void insertItems(db::Database& db) {
     exec(db, "BEGIN");
     exec(db, "WITH RECURSIVE n(k) AS (SELECT " + std::to_string(kFirstItem) + " UNION ALL SELECT k + 1 FROM n WHERE k < " +
                  std::to_string(kFirstItem + kLines - 1) +
@@ -239,7 +237,7 @@ int main() {
         db::Database database;
         database.open(dbPath);
         demo::registerModule(database);
-        insertItems(database.handle());
+        insertItems(database);
         writeReturnFile(filePath, kFirstItem);
         writeReturnFile(unknownPath, kFirstItem + kLines);  // no line matches
         writeCnab240File(cnab240Path, "756");

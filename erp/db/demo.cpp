@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/sqlite/connection.h"
 #include "platform/db/variant.h"
 #include "platform/embedded.h"
 #include "platform/errors.h"
@@ -76,7 +77,7 @@ void load(sqlite3* db, PackageState& s) {
 }  // namespace
 
 void registerCorePackages(db::Database& database) {
-    sqlite3* db = database.handle();
+    sqlite3* db = db::sqlite::handleOf(database);
     auto state = std::make_shared<PackageState>();
     using Args = std::span<const Variant>;
     database.createFunction("darvo.pkg_darvo.get_empresa", 0, [db, state](Args) {
@@ -129,6 +130,8 @@ void registerCorePackages(db::Database& database) {
 
 void registerModule(db::Database& database) {
     if (!database.connected()) throw Error("registerModule: the database is not connected");
+    // A server keeps these as its own functions; only a database that takes the program's functions needs them.
+    if (!database.has(db::Capability::ProgramFunctions)) return;
     registerCorePackages(database);
     registerErrorPackages(database);
     registerTreasuryFunctions(database);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "erp/db/demo.h"
+#include "platform/db/sqlite/connection.h"
 #include "platform/db/variant.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"
@@ -62,7 +63,7 @@ std::string mensagemErro(sqlite3* db, const std::string& raw) {
 }  // namespace
 
 void registerErrorPackages(db::Database& database) {
-    sqlite3* db = database.handle();
+    sqlite3* db = db::sqlite::handleOf(database);
     using Args = std::span<const Variant>;
     database.createFunction("darvo.pkg_erro.mensagem_erro", 1,
                             [db](Args a) { return Variant(mensagemErro(db, a[0].toString())); });

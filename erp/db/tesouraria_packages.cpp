@@ -6,6 +6,7 @@
 #include <string>
 
 #include "erp/db/demo.h"
+#include "platform/db/sqlite/connection.h"
 #include "platform/db/variant.h"
 #include "platform/errors.h"
 
@@ -31,7 +32,7 @@ void consulta(sqlite3* db, const char* sql, std::int64_t chave, F&& linha) {
 }  // namespace
 
 void registerTreasuryFunctions(db::Database& database) {
-    sqlite3* db = database.handle();
+    sqlite3* db = db::sqlite::handleOf(database);
     // The index's quotation on the day (the time is cut off); Null when that day has none.
     database.createFunction("darvo_fin.valor_indice", 2, [db](std::span<const Variant> a) -> Variant {
         if (a[0].isNull() || a[1].isNull()) return Variant();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/db/sqlite/connection.h"
 #include "erp/db/demo.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/errors.h"
@@ -27,10 +28,10 @@ protected:
         host_.open(path_);
         demo::registerModule(host_);
         module_.Database1.adopt(host_.handle());
-        sqlite3_trace_v2(host_.handle(), SQLITE_TRACE_STMT, &DataModule::trace, this);
+        sqlite3_trace_v2(db::sqlite::handleOf(host_), SQLITE_TRACE_STMT, &DataModule::trace, this);
     }
     void TearDown() override {
-        sqlite3_trace_v2(host_.handle(), 0, nullptr, nullptr);
+        sqlite3_trace_v2(db::sqlite::handleOf(host_), 0, nullptr, nullptr);
         module_.Database1.detach();
         host_.close();
         fs::remove_all(dir_);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/sqlite/connection.h"
 #include "erp/forms/boletos_form.h"
 #include "platform/errors.h"
 #include "platform/print/output.h"
@@ -217,11 +218,11 @@ TEST_F(Boletos, InvoiceListReadsLinkedInvoicesInOrderAndIsCutAt55And111) {
 }
 
 TEST_F(Boletos, AnInvoiceWithoutTitlesOpensAndClosesAnEmptyJob) {
-    auto before = sqlite3_total_changes64(host_.handle());
+    auto before = sqlite3_total_changes64(db::sqlite::handleOf(host_));
     run(ex_imprime_boletos_nota_saida_bradesco, 1000, 999999);
     ASSERT_EQ(capture_->jobs().size(), 1u);
     EXPECT_TRUE(job().pages.empty());
-    EXPECT_EQ(sqlite3_total_changes64(host_.handle()), before);
+    EXPECT_EQ(sqlite3_total_changes64(db::sqlite::handleOf(host_)), before);
     EXPECT_FALSE(printer_.isOpen());
 }
 
@@ -233,11 +234,8 @@ TEST_F(Boletos, ACancelledSetupStillLeavesTheTitlesMarkedAndPrints) {
 
 TEST_F(Boletos, AFailedUpdateClosesTheJobWithTheStoredTitlesOnlyAndGoesOn) {
     // The database refuses the second title's update.
-    ASSERT_EQ(sqlite3_exec(host_.handle(),
-                           "create trigger falha before update on \"darvo_fin.titulo_receber\" "
-                           "when new.sequencial_titulo_receber = 7002 begin select raise(abort, 'registro bloqueado'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    host_.exec("create trigger falha before update on \"darvo_fin.titulo_receber\" "
+               "when new.sequencial_titulo_receber = 7002 begin select raise(abort, 'registro bloqueado'); end");
     db::Query dataset(host_);
     host::preparaImpressaoBoleto(dataset, kNota, 1000);
     ui::ScriptedDialogs noPrompt;
@@ -259,7 +257,7 @@ TEST_F(Boletos, AFailedUpdateClosesTheJobWithTheStoredTitlesOnlyAndGoesOn) {
     EXPECT_EQ(marca(7003), "/A");
 
     // The component takes the next job.
-    ASSERT_EQ(sqlite3_exec(host_.handle(), "drop trigger falha", nullptr, nullptr, nullptr), SQLITE_OK);
+    host_.exec("drop trigger falha");
     run(ex_imprime_boletos_nota_saida_banco_do_brasil, 2000);
     EXPECT_EQ(job().pages.size(), 3u);
     EXPECT_EQ(marca(7002), "2001/I");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "remessa_fixture.h"
+#include "platform/db/sqlite/connection.h"
 #include "platform/db/sqlite/translator.h"
 
 namespace darvo::testing {
@@ -27,7 +28,7 @@ std::vector<std::string> queryPlan(sqlite3* handle, const std::string& oracleSql
 }
 
 TEST_F(ItemsQuery, RunsEachSideOfTheItemsViewInPlace) {
-    const std::vector<std::string> details = queryPlan(database.handle(), form->SQL_Arquivo);
+    const std::vector<std::string> details = queryPlan(db::sqlite::handleOf(database), form->SQL_Arquivo);
     ASSERT_FALSE(details.empty());
     bool union_ = false;
     for (const std::string& d : details) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/sqlite/connection.h"
 #include "darvo/exports.h"
 #include "darvo/host.h"
 #include "erp/db/demo.h"
@@ -72,7 +73,7 @@ protected:
         return path;
     }
 
-    std::int64_t changes() { return sqlite3_total_changes64(host_.handle()); }
+    std::int64_t changes() { return sqlite3_total_changes64(db::sqlite::handleOf(host_)); }
 
     // Runs a return export on the file through its entry point.
     void run(void (*entry)(host::TF_Processar_Retorno**), const std::string& path) {

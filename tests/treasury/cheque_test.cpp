@@ -280,7 +280,7 @@ TEST_F(ChequeTest, TheScratchTableLivesAsLongAsTheDeskAndItsDropNeverFails) {
     for (const bool outraMesaApagou : {false, true}) {
         SCOPED_TRACE(outraMesaApagou ? "dropped by another desk" : "still there");
         fin::LibraryLoad();
-        DBSync(nullptr, host_.handle(), nullptr);
+        ::DBSync(nullptr, host_.handle(), nullptr);
         ex_impressao_cheque_ravonel(nullptr, 0);
         EXPECT_EQ(valor("select count(*) from work_cheque"), "9");  // every unnumbered cheque of every account
         if (outraMesaApagou) host_.executeScript("DROP TABLE work_cheque");

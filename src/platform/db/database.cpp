@@ -1,11 +1,8 @@
 #include "platform/db/database.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 #include "platform/db/query.h"
-#include "platform/db/sqlite/connection.h"
 #include "platform/db/sqlite/tokenizer.h"
 #include "platform/db/sqlite/translator.h"
 #include "platform/errors.h"
@@ -52,20 +49,9 @@ Database* Database::find(std::string_view alias) {
     return nullptr;
 }
 
-void Database::open(const std::string& path) {
+void Database::open(const std::string& target) {
     detach();
-    sqlite3* h = nullptr;
-    // A connection serves one thread at a time, so the engine's lock around every call is not needed.
-    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        std::string msg = h ? sqlite3_errmsg(h) : "out of memory";
-        sqlite3_close_v2(h);
-        const Error e = sqlite::engineError(rc, "Cannot open the database " + path + ": " + msg);
-        throw e;
-    }
-    sqlite3_busy_timeout(h, 5000);
-    attach(h, true);
+    attach(connect(target), true);
     if (connectionSetup() || afterConnect) {
         try {
             if (connectionSetup()) connectionSetup()(*this);
@@ -80,54 +66,49 @@ void Database::open(const std::string& path) {
 void Database::adopt(NativeHandle handle) {
     if (!handle) throw Error("No database connection to adopt");
     detach();
-    attach(handle, false);
+    attach(handle->shared_from_this(), false);
 }
 
-void Database::attach(NativeHandle handle, bool owned) {
-    try {
-        backend_ = sqlite::connectionFor(handle);
-    } catch (...) {
-        if (owned) sqlite3_close_v2(handle);
-        throw;
-    }
-    handle_ = handle;
+void Database::attach(std::shared_ptr<Connection> connection, bool owned) {
+    backend_ = std::move(connection);
+    handle_ = backend_.get();
     owned_ = owned;
 }
 
 void Database::detach() {
     if (!handle_) return;
     closeDatasets();
-    sqlite3* h = handle_;
-    bool owned = owned_;
+    auto connection = std::move(backend_);
+    const bool owned = owned_;
     backend_.reset();
     handle_ = nullptr;
     owned_ = false;
-    if (owned) sqlite3_close_v2(h);
+    if (owned) connection->close();
 }
 
-sqlite::Connection& Database::backend() const {
+Connection& Database::backend() const {
     if (!backend_) throw Error("Database " + alias_ + " is not connected");
     return *backend_;
 }
 
 void Database::startTransaction() {
     if (inTransaction()) throw Error("A transaction is already active");
-    backend().exec("BEGIN");
+    backend().begin();
 }
 
 void Database::commit() {
     if (!inTransaction()) throw Error("No transaction is active");
-    backend().exec("COMMIT");
+    backend().commit();
 }
 
 void Database::rollback() {
     if (!inTransaction()) throw Error("No transaction is active");
-    backend().exec("ROLLBACK");
+    backend().rollback();
 }
 
 Database::ReadScope::ReadScope(Database& database) {
     if (!database.connected() || database.inTransaction()) return;
-    database.backend().exec("BEGIN");
+    database.backend().begin();
     database_ = &database;
 }
 
@@ -135,21 +116,19 @@ Database::ReadScope::~ReadScope() {
     // A statement of the run may have ended the transaction itself.
     if (!database_ || !database_->inTransaction()) return;
     try {
-        database_->backend().exec("COMMIT");
+        database_->backend().commit();
     } catch (...) {
         try {
-            database_->backend().exec("ROLLBACK");
+            database_->backend().rollback();
         } catch (...) {
             // The connection is gone; there is no transaction left to end.
         }
     }
 }
 
-bool Database::inTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
+bool Database::inTransaction() const { return handle_ && handle_->inTransaction(); }
 
-Variant Database::lastInsertIdentity() const {
-    return Variant(static_cast<long long>(sqlite3_last_insert_rowid(backend().handle())));
-}
+Variant Database::lastInsertIdentity() const { return backend().lastInsertIdentity(); }
 
 void Database::closeDatasets() {
     while (!datasets_.empty()) datasets_.back()->close();
@@ -161,7 +140,10 @@ void Database::registerDataset(Query* q) {
 
 void Database::unregisterDataset(Query* q) { datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), q), datasets_.end()); }
 
-void Database::setServerClock(std::optional<DateTime> at) { backend().state().serverClock = at; }
+void Database::setServerClock(std::optional<DateTime> at) {
+    if (!backend().has(Capability::SettableServerClock)) throw Error("The server clock of " + alias_ + " cannot be set");
+    backend().setServerClock(at);
+}
 
 DateTime Database::serverNow() const {
     Query q(const_cast<Database&>(*this));
@@ -171,29 +153,32 @@ DateTime Database::serverNow() const {
 }
 
 void Database::createFunction(std::string_view name, int argCount, SqlFunction fn) {
-    sqlite::createFunction(backend().handle(), sqlite::lowerAscii(name), argCount, std::move(fn));
+    if (!backend().has(Capability::ProgramFunctions))
+        throw Error("The database " + alias_ + " takes no functions of the program: " + std::string(name));
+    backend().createFunction(sqlite::lowerAscii(name), argCount, std::move(fn));
 }
 
 void Database::executeScript(std::string_view script) {
     auto& conn = backend();
     bool ownTransaction = !inTransaction();
-    if (ownTransaction) conn.exec("BEGIN");
+    if (ownTransaction) conn.begin();
     std::size_t n = 0;
     std::string current;
     try {
         for (const auto& text : sqlite::splitScript(script)) {
             ++n;
             current = text;
-            sqlite::Plan plan = sqlite::translate(text);
-            conn.execute(plan, {}, false);
+            conn.execute(conn.dialect().translate(text), {}, false);
         }
     } catch (const std::exception& e) {
-        if (ownTransaction && inTransaction()) conn.exec("ROLLBACK");
+        if (ownTransaction && inTransaction()) conn.rollback();
         std::size_t b = current.find_first_not_of(" \t\r\n");
         std::string start = b == std::string::npos ? std::string() : current.substr(b, 60);
         throw Error("Script statement " + std::to_string(n) + " (" + start + "...): " + e.what());
     }
-    if (ownTransaction && inTransaction()) conn.exec("COMMIT");
+    if (ownTransaction && inTransaction()) conn.commit();
 }
+
+void Database::exec(std::string_view sql) { backend().exec(sql); }
 
 }  // namespace darvo::db

@@ -1,5 +1,6 @@
 #pragma once
-// A database connection under an alias: our own SQLite file, or a connection adopted from the host.
+// A database connection under an alias: one of our own (an embedded file or a server), or a connection adopted from
+// the host.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -9,22 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/backend.h"
 #include "platform/db/string_list.h"
 #include "platform/db/variant.h"
 #include "platform/values/datetime.h"
 
-struct sqlite3;
-
 namespace darvo::db {
 
 class Query;
-namespace sqlite { class Connection; }
 
-using NativeHandle = sqlite3*;
-
-// A function or procedure of the database (an ERP package member, a sequence helper) called from SQL.
-// Throw darvo::Error to fail the statement with that message.
-using SqlFunction = std::function<Variant(std::span<const Variant> args)>;
+// What the host hands the library to share its connection (a backend connection, whatever its engine).
+using NativeHandle = Connection*;
 
 class Database {
 public:
@@ -50,15 +46,19 @@ public:
     // (on the embedded database, the ERP's packages and sequences). Set once per process.
     static void setConnectionSetup(std::function<void(Database&)> setup);
 
-    // Opens (creating if needed) an SQLite file as a connection of our own, then runs afterConnect.
-    void open(const std::string& path);
-    // Takes a connection that someone else opened and keeps it open when detached or destroyed.
+    // Opens a connection of our own, then runs afterConnect: a `postgresql://` URI names a server, anything else is
+    // the path of an embedded database file (created if needed).
+    void open(const std::string& target);
+    // Takes a connection that someone else opened (another Database's handle()) and keeps it open when detached or
+    // destroyed.
     void adopt(NativeHandle handle);
     // Closes the datasets and lets the connection go (closing it only when it is our own).
     void detach();
     void close() { detach(); }
     bool connected() const { return handle_ != nullptr; }
     NativeHandle handle() const { return handle_; }
+    // What the connection's engine can do (nothing when not connected).
+    bool has(Capability c) const { return handle_ && handle_->has(c); }
 
     void startTransaction();
     void commit();
@@ -78,31 +78,34 @@ public:
         Database* database_ = nullptr;  // set when this scope opened the transaction
     };
 
-    // The row identity (ROWID) of the row the last INSERT on this connection added.
+    // The row identity of the row the last INSERT on this connection added.
     Variant lastInsertIdentity() const;
 
     // Closes every open dataset of this database.
     void closeDatasets();
 
-    // The server's clock (SYSDATE): the machine's local time, or a fixed time set here (nullopt: real time).
-    // It belongs to the connection, so every Database on the same handle sees the same clock.
+    // The server's clock (SYSDATE): the server's local time, or a fixed time set here (nullopt: real time) where the
+    // backend can (SettableServerClock). It belongs to the connection, so every Database on the same handle sees the
+    // same clock.
     void setServerClock(std::optional<DateTime> at);
     DateTime serverNow() const;
 
     // Registers an SQL-callable function on the connection under a (possibly dotted) name, matched in any case:
-    // "darvo.pkg_darvo.get_empresa". argCount -1 takes any number of arguments.
+    // "darvo.pkg_darvo.get_empresa". argCount -1 takes any number of arguments. Needs ProgramFunctions.
     void createFunction(std::string_view name, int argCount, SqlFunction fn);
 
     // Runs a script of statements separated by ';' (PL/SQL blocks and triggers kept whole), each through the
     // Oracle translation.
     void executeScript(std::string_view script);
+    // Runs text in the engine's own SQL as it is, several statements allowed (no Oracle translation).
+    void exec(std::string_view sql);
 
-    // Internal: the backend connection (valid while connected).
-    sqlite::Connection& backend() const;
+    // The backend connection (valid while connected; throws darvo::Error otherwise).
+    Connection& backend() const;
 
 private:
     friend class Query;
-    void attach(NativeHandle handle, bool owned);
+    void attach(std::shared_ptr<Connection> connection, bool owned);
     void registerDataset(Query* q);
     void unregisterDataset(Query* q);
 
@@ -110,7 +113,7 @@ private:
     StringList params_;
     NativeHandle handle_ = nullptr;
     bool owned_ = false;
-    std::shared_ptr<sqlite::Connection> backend_;
+    std::shared_ptr<Connection> backend_;
     std::vector<Query*> datasets_;
 };
 

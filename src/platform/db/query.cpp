@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/db/sqlite/connection.h"
 #include "platform/db/sqlite/tokenizer.h"
-#include "platform/db/sqlite/translator.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"
 
@@ -54,19 +52,30 @@ Database& Query::resolve() { return database(); }
 void Query::syncParams() {
     if (paramsRevision_ == sql_.revision()) return;
     std::vector<std::string> names;
-    try {
-        plan_ = sqlite::cachedPlan(sql_.text());
-        names = plan_->params;
-    } catch (const Error&) {
-        // Keep the parameters usable; open() reports the translation error.
-        plan_.reset();
+    plan_.reset();
+    planDialect_ = nullptr;
+    // The connected database's translation names the parameters (and is kept for the run); with none yet, the
+    // tokens do, by the same rule: first use, any case.
+    Database* db = db_ ? db_ : Database::find(alias_);
+    if (db && db->connected()) {
+        try {
+            const Dialect& dialect = db->backend().dialect();
+            plan_ = dialect.plan(sql_.text());
+            planDialect_ = &dialect;
+            names = plan_->params;
+        } catch (const Error&) {
+            // Keep the parameters usable; open() reports the translation error.
+            plan_.reset();
+            planDialect_ = nullptr;
+        }
+    }
+    if (!plan_)
         for (const auto& t : sqlite::tokenize(sql_.text()))
             if (t.kind == sqlite::TokenKind::Param) {
                 bool seen = false;
                 for (const auto& n : names) seen = seen || equalsNoCase(n, t.text);
                 if (!seen) names.push_back(t.text);
             }
-    }
     std::vector<std::unique_ptr<Param>> next;
     next.reserve(names.size());
     for (const auto& n : names) {
@@ -102,13 +111,17 @@ Param& Query::param(std::size_t i) {
     return *params_.at(i);
 }
 
-const sqlite::Plan& Query::planOrThrow() {
+const Plan& Query::planOrThrow(Connection& connection) {
     syncParams();
-    if (!plan_) plan_ = sqlite::cachedPlan(sql_.text());  // throws the translation error
+    const Dialect& dialect = connection.dialect();
+    if (!plan_ || planDialect_ != &dialect) {
+        plan_ = dialect.plan(sql_.text());  // throws the translation error
+        planDialect_ = &dialect;
+    }
     return *plan_;
 }
 
-std::vector<const Variant*> Query::boundValues(const sqlite::Plan& plan) {
+std::vector<const Variant*> Query::boundValues(const Plan& plan) {
     std::vector<const Variant*> values;
     values.reserve(plan.params.size());
     for (std::size_t i = 0; i < plan.params.size(); ++i) {
@@ -154,13 +167,12 @@ void Query::open() {
         return;
     }
     Database& db = resolve();
-    const sqlite::Plan& plan = planOrThrow();
+    Connection& conn = db.backend();
+    const Plan& plan = planOrThrow(conn);
     if (plan.statements.size() != 1 || !plan.statements.front().returnsRows)
         throw Error("The statement returns no rows: run it with execSQL");
     auto values = boundValues(plan);
-    auto conn = db.backend_;
-    if (!conn) db.backend();  // throws: not connected
-    cursor_ = std::make_unique<sqlite::Cursor>(conn, plan_, std::move(values));
+    cursor_ = conn.open(plan_, values);
     const int n = cursor_->columnCount() - (identityLast_ ? 1 : 0);
     if (n < 0) throw Error("The statement gives no row identity");
     auto sameColumns = [&] {
@@ -192,6 +204,7 @@ void Query::open() {
     }
     retired_.clear();
     retiredPlan_.reset();
+    readsStale_ = true;
     db.registerDataset(this);
     registeredWith_ = &db;
     state_ = DatasetState::Browse;
@@ -219,15 +232,21 @@ void Query::open() {
 }
 
 bool Query::fetch() {
-    if (!cursor_->step()) {
+    // Columns a reader has asked for are read with the row; the others only if asked for on it (a wide result
+    // read for a few columns). A caching dataset keeps whole rows.
+    if (readsStale_) {
+        reads_.clear();
+        for (auto& f : fields_)
+            if (cached_ || f->used_) reads_.push_back(ColumnRead{f->index_, f->type_, &f->value_});
+        readsStale_ = false;
+    }
+    if (!cursor_->next(reads_)) {
         lostRow_ = std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->stale_; });
         return false;
     }
     lostRow_ = false;
-    // Columns a reader has asked for are read with the row; the others only if asked for on it (a wide result
-    // read for a few columns). A caching dataset keeps whole rows.
     for (auto& f : fields_) {
-        if (cached_ || f->used_) readField(*f);
+        if (cached_ || f->used_) noteRead(*f);
         else f->stale_ = true;
     }
     return true;
@@ -235,6 +254,10 @@ bool Query::fetch() {
 
 void Query::readField(const Field& f) {
     cursor_->read(f.index_, f.type_, f.value_);
+    noteRead(f);
+}
+
+void Query::noteRead(const Field& f) {
     f.stale_ = false;
     if (f.type_ == FieldType::Unknown && f.inferred_ == FieldType::Unknown) {
         switch (f.value_.type()) {
@@ -250,7 +273,10 @@ void Query::readField(const Field& f) {
 }
 
 void Query::loadField(const Field& f) {
-    f.used_ = true;
+    if (!f.used_) {
+        f.used_ = true;
+        readsStale_ = true;
+    }
     if (lostRow_) {
         // Read past the end, the engine no longer holds the last row: run the statement again up to it. Rare, as
         // the columns asked for on earlier rows were read with it.
@@ -269,7 +295,7 @@ void Query::loadField(const Field& f) {
 
 void Query::execSQL() {
     Database& db = resolve();
-    const sqlite::Plan& plan = planOrThrow();
+    const Plan& plan = planOrThrow(db.backend());
     auto values = boundValues(plan);
     rowsAffected_ = db.backend().execute(plan, values);
 }
@@ -278,6 +304,8 @@ void Query::close() {
     if (state_ == DatasetState::Inactive && !cursor_) return;
     for (auto& f : fields_) f->editing_ = false;
     cursor_.reset();
+    reads_.clear();
+    readsStale_ = true;
     if (plan_ && !fields_.empty()) {
         retired_ = std::move(fields_);
         retiredPlan_ = plan_;

@@ -18,11 +18,6 @@
 
 namespace darvo::db {
 
-namespace sqlite {
-class Cursor;
-struct Plan;
-}
-
 // A named parameter (":name" in the text; names match in any case; ":1" is the name "1").
 // Empty text binds as Null, as Oracle stores it.
 class Param {
@@ -212,28 +207,33 @@ private:
                      const std::vector<std::size_t>& sizes);
     bool fetch();  // streaming: steps to the next row (its fields are read when asked for); false at the end
     void readField(const Field& f);
+    void noteRead(const Field& f);
     void loadField(const Field& f);
     void loadRow(std::size_t i);
     void checkEditing(const char* what) const;
     void endEdit();
     std::size_t nextVisible(std::size_t from) const;  // first visible row at or after from, or rows_.size()
     std::size_t prevVisible(std::size_t from) const;  // last visible row before from, or rows_.size()
-    std::vector<const Variant*> boundValues(const sqlite::Plan& plan);
-    const sqlite::Plan& planOrThrow();
+    std::vector<const Variant*> boundValues(const Plan& plan);
+    const Plan& planOrThrow(Connection& connection);
 
     StringList sql_;
     Database* db_ = nullptr;
     std::string alias_;
     std::vector<std::unique_ptr<Param>> params_;
     std::size_t paramsRevision_ = static_cast<std::size_t>(-1);
-    std::shared_ptr<const sqlite::Plan> plan_;  // null when the text does not translate (open says why)
+    std::shared_ptr<const Plan> plan_;  // null when the text does not translate (open says why)
+    const Dialect* planDialect_ = nullptr;  // the translation plan_ comes from
     std::vector<std::unique_ptr<Field>> fields_;
     // The fields of the last open, kept by close(): opening the same statement again takes them back instead of
     // asking the engine for the columns (a lookup is reopened for every line of a file).
     std::vector<std::unique_ptr<Field>> retired_;
-    std::shared_ptr<const sqlite::Plan> retiredPlan_;
+    std::shared_ptr<const Plan> retiredPlan_;
     std::vector<FieldDef> defs_;
-    std::unique_ptr<sqlite::Cursor> cursor_;
+    std::unique_ptr<Cursor> cursor_;
+    // The columns read with every row (the fields asked for so far), given to the cursor in one call.
+    std::vector<ColumnRead> reads_;
+    bool readsStale_ = true;
     DatasetState state_ = DatasetState::Inactive;
     bool eof_ = true;
     bool bof_ = true;

@@ -37,17 +37,6 @@ Error engineError(int rc, const std::string& text) {
 
 namespace {
 
-std::map<sqlite3*, std::weak_ptr<Connection>>& connections() {
-    static std::map<sqlite3*, std::weak_ptr<Connection>> map;
-    return map;
-}
-
-// Handles already set up, with the state that dies with them.
-std::map<sqlite3*, HandleState*>& handleStates() {
-    static std::map<sqlite3*, HandleState*> map;
-    return map;
-}
-
 struct FunctionBox {
     SqlFunction fn;
 };
@@ -117,56 +106,101 @@ void createFunction(sqlite3* handle, const std::string& name, int argCount, SqlF
 }
 
 Connection::Connection(sqlite3* handle) : db_(handle) {
-    auto& states = handleStates();
-    auto it = states.find(handle);
-    if (it != states.end()) {
-        state_ = it->second;
-        return;
-    }
-    state_ = new HandleState;
-    states[handle] = state_;
-    // The state goes with the handle: SQLite destroys the function's data when the handle closes.
-    registerOracleFunctions(handle, state_);
-    sqlite3_create_function_v2(handle, "darvo_handle_state", 0, SQLITE_UTF8, state_,
-                               [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }, nullptr, nullptr,
-                               [](void* p) {
-                                   auto* s = static_cast<HandleState*>(p);
-                                   auto& map = handleStates();
-                                   for (auto i = map.begin(); i != map.end(); ++i)
-                                       if (i->second == s) {
-                                           map.erase(i);
-                                           break;
-                                       }
-                                   delete s;
-                               });
+    // The functions hold the state: it lives as long as this connection, which closes the handle.
+    registerOracleFunctions(handle, &state_);
     // Oracle compares LIKE patterns with case; DUAL is its one-row table.
     exec("PRAGMA case_sensitive_like = ON");
     exec("CREATE TEMP TABLE IF NOT EXISTS dual(dummy VARCHAR2(1))");
     exec("INSERT INTO temp.dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.dual)");
 }
 
-Connection::~Connection() { clearCache(); }
+Connection::~Connection() {
+    for (auto& [stmt, sql] : busy_) sqlite3_finalize(stmt);
+    busy_.clear();
+    close();
+}
+
+std::shared_ptr<Connection> Connection::openFile(const std::string& path) {
+    sqlite3* h = nullptr;
+    // A connection serves one thread at a time, so the engine's lock around every call is not needed.
+    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = h ? sqlite3_errmsg(h) : "out of memory";
+        sqlite3_close_v2(h);
+        const Error e = engineError(rc, "Cannot open the database " + path + ": " + msg);
+        throw e;
+    }
+    sqlite3_busy_timeout(h, 5000);
+    try {
+        return std::make_shared<Connection>(h);
+    } catch (...) {
+        sqlite3_close_v2(h);
+        throw;
+    }
+}
+
+void Connection::close() {
+    if (!db_) return;
+    clearCache();
+    // Statements still read by a cursor keep the handle until they are given back.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
 
 void Connection::clearCache() {
     for (auto& [sql, list] : free_)
         for (auto* s : list) sqlite3_finalize(s);
     free_.clear();
-    for (auto& [s, sql] : busy_) sqlite3_finalize(s);
-    busy_.clear();
+}
+
+unsigned Connection::capabilities() const {
+    return static_cast<unsigned>(Capability::ProgramFunctions) | static_cast<unsigned>(Capability::SettableServerClock);
+}
+
+const Dialect& Connection::dialect() const {
+    static const SqliteDialect dialect;
+    return dialect;
+}
+
+Plan SqliteDialect::translate(std::string_view oracleSql) const { return sqlite::translate(oracleSql); }
+
+std::shared_ptr<const Plan> SqliteDialect::plan(const std::string& oracleSql) const { return cachedPlan(oracleSql); }
+
+bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+Variant Connection::lastInsertIdentity() const {
+    return Variant(static_cast<long long>(sqlite3_last_insert_rowid(db_)));
+}
+
+void Connection::createFunction(const std::string& name, int argCount, SqlFunction fn) {
+    sqlite::createFunction(db_, name, argCount, std::move(fn));
 }
 
 void Connection::fail(int rc) const { throw engineError(rc, sqlite3_errmsg(db_)); }
 
-void Connection::exec(const char* sql) {
+void Connection::exec(std::string_view sql) {
+    if (!db_) throw Error("The database connection is closed");
     char* msg = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
         std::string text = msg ? msg : "database error";
         sqlite3_free(msg);
         throw Error(text);
     }
 }
 
+std::unique_ptr<db::Cursor> Connection::open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) {
+    return std::make_unique<Cursor>(std::shared_ptr<Connection>(shared_from_this(), this), std::move(plan), values);
+}
+
+sqlite3* handleOf(const Database& database) {
+    auto* conn = dynamic_cast<Connection*>(database.handle());
+    if (!conn || !conn->handle()) throw Error("Database " + database.alias() + " is not an open SQLite database");
+    return conn->handle();
+}
+
 sqlite3_stmt* Connection::acquire(const std::string& sql) {
+    if (!db_) throw Error("The database connection is closed");
     auto it = free_.find(sql);
     sqlite3_stmt* stmt = nullptr;
     if (it != free_.end() && !it->second.empty()) {
@@ -185,7 +219,8 @@ sqlite3_stmt* Connection::acquire(const std::string& sql) {
 
 void Connection::release(sqlite3_stmt* stmt) {
     auto it = busy_.find(stmt);
-    if (it == busy_.end()) {
+    if (it == busy_.end() || !db_) {
+        if (it != busy_.end()) busy_.erase(it);
         sqlite3_finalize(stmt);
         return;
     }
@@ -203,15 +238,15 @@ std::int64_t Connection::execute(const Plan& plan, const std::vector<const Varia
         switch (st.kind) {
         case Statement::Kind::Nothing: continue;
         case Statement::Kind::Commit:
-            if (!sqlite3_get_autocommit(db_)) exec("COMMIT");  // nothing pending: nothing to do
+            if (inTransaction()) exec("COMMIT");  // nothing pending: nothing to do
             continue;
         case Statement::Kind::Rollback:
-            if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+            if (inTransaction()) exec("ROLLBACK");
             continue;
         case Statement::Kind::Sql: break;
         }
         // Oracle commits the open transaction before DDL.
-        if (st.ddl && oracleCommits && !sqlite3_get_autocommit(db_)) exec("COMMIT");
+        if (st.ddl && oracleCommits && inTransaction()) exec("COMMIT");
         sqlite3_stmt* stmt = acquire(st.sql);
         try {
             bindAll(db_, stmt, values);
@@ -352,7 +387,7 @@ void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type) {
     value = readStored(stmt, i, type, storage);
 }
 
-Cursor::Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, std::vector<const Variant*> values)
+Cursor::Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values)
     : conn_(std::move(conn)), plan_(std::move(plan)), rownumColumn_(plan_->statements.front().rownumColumn) {
     values_.reserve(values.size());
     for (auto* v : values) values_.push_back(*v);
@@ -376,13 +411,6 @@ void Cursor::rewind() {
     bindAll(conn_->handle(), stmt_, ptrs);
 }
 
-bool Cursor::seek(std::int64_t n) {
-    rewind();
-    while (row_ < n)
-        if (!step()) return false;
-    return true;
-}
-
 int Cursor::columnCount() const { return sqlite3_column_count(stmt_); }
 
 std::string Cursor::columnName(int i) const {
@@ -398,10 +426,11 @@ FieldType Cursor::columnType(int i, std::size_t* size) const {
     return FieldType::Unknown;
 }
 
-bool Cursor::step() {
+bool Cursor::next(std::span<const ColumnRead> reads) {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
         ++row_;
+        for (const ColumnRead& r : reads) readInto(r.index, r.type, *r.value);
         return true;
     }
     if (rc == SQLITE_DONE) return false;
@@ -425,16 +454,6 @@ std::int64_t Cursor::count() {
     }
     conn_->release(s);
     return n;
-}
-
-std::shared_ptr<Connection> connectionFor(sqlite3* handle) {
-    auto& map = connections();
-    auto it = map.find(handle);
-    if (it != map.end())
-        if (auto c = it->second.lock()) return c;
-    auto c = std::make_shared<Connection>(handle);
-    map[handle] = c;
-    return c;
 }
 
 }  // namespace darvo::db::sqlite

@@ -1,6 +1,6 @@
 #pragma once
-// The SQLite side of a connection: Oracle functions installed once per handle, the server clock, a cache of
-// prepared statements, and the cursor a query reads through.
+// The embedded backend: an SQLite file with the Oracle functions installed, the server clock, a cache of prepared
+// statements, and the cursor a query reads through.
 #include <sqlite3.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/backend.h"
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/sqlite/translator.h"
@@ -23,38 +24,57 @@ namespace darvo::db::sqlite {
 Error engineError(int rc, const std::string& text);
 
 
-// State that lives as long as the SQLite handle (shared by every Database on it).
+// State that lives as long as the SQLite handle.
 struct HandleState {
     std::optional<DateTime> serverClock;
 };
 
-class Connection {
+// The Oracle translation for SQLite.
+class SqliteDialect final : public Dialect {
 public:
-    // Sets the handle up for the library's SQL (once per handle) and wraps it.
+    Plan translate(std::string_view oracleSql) const override;
+    std::shared_ptr<const Plan> plan(const std::string& oracleSql) const override;
+};
+
+class Connection final : public db::Connection {
+public:
+    // Takes the handle (closed with the connection) and sets it up for the library's SQL.
     explicit Connection(sqlite3* handle);
-    ~Connection();
+    ~Connection() override;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // Opens (creating if needed) a database file.
+    static std::shared_ptr<Connection> openFile(const std::string& path);
+
     sqlite3* handle() const { return db_; }
-    HandleState& state() const { return *state_; }
+    HandleState& state() { return state_; }
+
+    unsigned capabilities() const override;
+    const Dialect& dialect() const override;
+    std::unique_ptr<db::Cursor> open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) override;
+    std::int64_t execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits = true) override;
+    void exec(std::string_view sql) override;
+    void begin() override { exec("BEGIN"); }
+    void commit() override { exec("COMMIT"); }
+    void rollback() override { exec("ROLLBACK"); }
+    bool inTransaction() const override;
+    Variant lastInsertIdentity() const override;
+    void setServerClock(std::optional<DateTime> at) override { state_.serverClock = at; }
+    void createFunction(const std::string& name, int argCount, SqlFunction fn) override;
+    void close() override;
 
     // A prepared statement for the text, from the cache when one is free. Give it back with release().
     sqlite3_stmt* acquire(const std::string& sql);
     void release(sqlite3_stmt* stmt);
-    // Finalizes every cached statement (before the handle closes).
-    void clearCache();
-
-    // Runs a plan to its end (rows, if any, are skipped). Returns the rows changed.
-    std::int64_t execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits = true);
-    // Runs one text directly (BEGIN, COMMIT, PRAGMA ...).
-    void exec(const char* sql);
 
     [[noreturn]] void fail(int rc) const;
 
 private:
+    void clearCache();
+
     sqlite3* db_;
-    HandleState* state_;
+    HandleState state_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> free_;
     std::unordered_map<sqlite3_stmt*, std::string> busy_;
 };
@@ -69,45 +89,39 @@ Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type);
 void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type);
 
 // A running query: one statement, stepped forward.
-class Cursor {
+class Cursor final : public db::Cursor {
 public:
-    Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, std::vector<const Variant*> values);
-    ~Cursor();
+    Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values);
+    ~Cursor() override;
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
-    int columnCount() const;
-    std::string columnName(int i) const;
-    // The declared type of the column, a type the translation knows, or Unknown; with the text width.
-    FieldType columnType(int i, std::size_t* size) const;
-    // Steps to the next row; false at the end.
-    bool step();
-    void read(int i, FieldType type, Variant& value) const {
+    int columnCount() const override;
+    std::string columnName(int i) const override;
+    FieldType columnType(int i, std::size_t* size) const override;
+    bool next(std::span<const ColumnRead> reads) override;
+    void read(int i, FieldType type, Variant& value) const override { readInto(i, type, value); }
+    void rewind() override;
+    std::int64_t count() override;
+
+private:
+    void readInto(int i, FieldType type, Variant& value) const {
         if (i == rownumColumn_) value = Variant(static_cast<long long>(row_));
         else readColumnInto(value, stmt_, i, type);
     }
-    // Back before the first row (binds kept).
-    void rewind();
-    // Rows stepped onto since the start (the current row's number).
-    std::int64_t row() const { return row_; }
-    // Runs the statement again up to row n; false when it has fewer rows now.
-    bool seek(std::int64_t n);
-    // Rows of the whole result, counted by the engine.
-    std::int64_t count();
 
-private:
     std::shared_ptr<Connection> conn_;
     std::shared_ptr<const Plan> plan_;
     std::vector<Variant> values_;
     sqlite3_stmt* stmt_ = nullptr;
     int rownumColumn_ = -1;
-    std::int64_t row_ = 0;  // rows stepped since the start
 };
-
-// The Connection shared by every Database on the handle.
-std::shared_ptr<Connection> connectionFor(sqlite3* handle);
 
 // Registers a function on the handle (name matched in any case).
 void createFunction(sqlite3* handle, const std::string& name, int argCount, SqlFunction fn);
+
+// The SQLite handle under a database, for what only SQLite does (the embedded database's own functions, tests
+// that look at the engine); throws darvo::Error when the database is not connected to an SQLite file.
+sqlite3* handleOf(const Database& database);
 
 }  // namespace darvo::db::sqlite

@@ -15,26 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/db/field.h"
+#include "platform/db/backend.h"
 
 namespace darvo::db::sqlite {
 
-struct Statement {
-    enum class Kind { Sql, Commit, Rollback, Nothing };
-    Kind kind = Kind::Sql;
-    std::string sql;                 // SQLite text; parameter ?N is plan.params[N-1]
-    bool ddl = false;                // CREATE, DROP, ALTER: Oracle commits around them
-    bool returnsRows = false;        // a query (SELECT / WITH)
-    bool countsChanges = false;      // INSERT, UPDATE, DELETE: rows changed count
-    std::vector<FieldType> hints;    // type of each select-list item the translation knows (Unknown if not)
-    int rownumColumn = -1;           // select-list item the cursor numbers itself (Oracle's rownum), or -1
-};
-
-struct Plan {
-    std::vector<std::string> params;      // parameter names in order of first use, as first written
-    std::vector<Statement> statements;    // several for a PL/SQL block
-    bool block = false;
-};
+using db::Plan;
+using db::Statement;
 
 // Throws darvo::Error for text it cannot translate.
 Plan translate(std::string_view oracleSql);
