@@ -7,6 +7,7 @@ groups=(
   "Qt:qt6-base-dev"
   "Qt translations:qt6-tools-dev qt6-l10n-tools"
   "SQLite:libsqlite3-dev"
+  "PostgreSQL client and a server for its tests:libpq-dev postgresql-15"
   "tests and benchmarks:libgtest-dev libgmock-dev libbenchmark-dev"
   "host command line and JSON:libcli11-dev nlohmann-json3-dev"
   "PDF checks:poppler-utils"

@@ -76,8 +76,8 @@ public:
     std::unique_ptr<Cursor> open(std::shared_ptr<const Plan>, const std::vector<const Variant*>&) override {
         return std::make_unique<FakeCursor>(log);
     }
-    std::int64_t execute(const Plan& plan, const std::vector<const Variant*>&, bool) override {
-        log.executed.push_back(plan.statements.front().sql);
+    std::int64_t run(const Statement& statement, const std::vector<const Variant*>&) override {
+        log.executed.push_back(statement.sql);
         return 1;
     }
     void exec(std::string_view sql) override { log.executed.emplace_back(sql); }

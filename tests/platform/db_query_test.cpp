@@ -1,4 +1,4 @@
-// The query object over the embedded database: parameters, typed fields, forward reading, states, cached rows;
+// The query object over the embedded database (or a server, see support/test_database.h): parameters, typed fields, forward reading, states, cached rows;
 // the database object: aliases, adoption, transactions, datasets.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "platform/db/identifiers.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
+#include "support/test_database.h"
 
 namespace darvo::db {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database.open(":memory:");
+        testing_db::openTestDatabase(database);
         database.executeScript(R"(
             CREATE TABLE darvo_fin.conta (codigo NUMBER(6) NOT NULL, nome VARCHAR2(10), saldo NUMBER(12,2),
                                           aberta DATE, foto BLOB);

@@ -109,8 +109,8 @@ public:
     // Starts reading a query's rows (values bound in the order of plan.params).
     virtual std::unique_ptr<Cursor> open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) = 0;
     // Runs a plan to its end (rows, if any, are skipped). Returns the rows changed. oracleCommits: commit an open
-    // transaction before DDL, as Oracle does.
-    virtual std::int64_t execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits = true) = 0;
+    // transaction before DDL, as Oracle does. A COMMIT or ROLLBACK with no transaction open does nothing.
+    std::int64_t execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits = true);
     // Runs text in the backend's own SQL as it is (no translation); several statements allowed.
     virtual void exec(std::string_view sql) = 0;
 
@@ -128,6 +128,10 @@ public:
 
     // Lets the engine's connection go; the object stays, failing every further call.
     virtual void close() = 0;
+
+protected:
+    // Runs one statement of a plan to its end; returns the rows it changed.
+    virtual std::int64_t run(const Statement& statement, const std::vector<const Variant*>& values) = 0;
 };
 
 // Opens a connection: a `postgresql://` URI names a server, anything else is the path of an embedded database file

@@ -232,35 +232,21 @@ void Connection::release(sqlite3_stmt* stmt) {
     busy_.erase(it);
 }
 
-std::int64_t Connection::execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits) {
+std::int64_t Connection::run(const Statement& st, const std::vector<const Variant*>& values) {
+    sqlite3_stmt* stmt = acquire(st.sql);
     std::int64_t changed = 0;
-    for (const Statement& st : plan.statements) {
-        switch (st.kind) {
-        case Statement::Kind::Nothing: continue;
-        case Statement::Kind::Commit:
-            if (inTransaction()) exec("COMMIT");  // nothing pending: nothing to do
-            continue;
-        case Statement::Kind::Rollback:
-            if (inTransaction()) exec("ROLLBACK");
-            continue;
-        case Statement::Kind::Sql: break;
+    try {
+        bindAll(db_, stmt, values);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
-        // Oracle commits the open transaction before DDL.
-        if (st.ddl && oracleCommits && inTransaction()) exec("COMMIT");
-        sqlite3_stmt* stmt = acquire(st.sql);
-        try {
-            bindAll(db_, stmt, values);
-            int rc;
-            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE) fail(rc);
-            if (st.countsChanges) changed += sqlite3_changes64(db_);
-        } catch (...) {
-            release(stmt);
-            throw;
-        }
+        if (rc != SQLITE_DONE) fail(rc);
+        changed = sqlite3_changes64(db_);
+    } catch (...) {
         release(stmt);
+        throw;
     }
+    release(stmt);
     return changed;
 }
 

@@ -53,7 +53,6 @@ public:
     unsigned capabilities() const override;
     const Dialect& dialect() const override;
     std::unique_ptr<db::Cursor> open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) override;
-    std::int64_t execute(const Plan& plan, const std::vector<const Variant*>& values, bool oracleCommits = true) override;
     void exec(std::string_view sql) override;
     void begin() override { exec("BEGIN"); }
     void commit() override { exec("COMMIT"); }
@@ -69,6 +68,9 @@ public:
     void release(sqlite3_stmt* stmt);
 
     [[noreturn]] void fail(int rc) const;
+
+protected:
+    std::int64_t run(const Statement& statement, const std::vector<const Variant*>& values) override;
 
 private:
     void clearCache();

@@ -38,6 +38,8 @@ std::size_t prevSig(const Toks& t, std::size_t i, std::size_t begin) {
 bool isWord(const Token& t, std::string_view w) { return t.kind == TokenKind::Word && equalsNoCase(t.text, w); }
 bool isPunct(const Token& t, std::string_view p) { return t.kind == TokenKind::Punct && t.text == p; }
 bool isName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+// A parameter after numbering (?N or $N).
+bool isMark(const Token& t) { return t.kind == TokenKind::Punct && (t.text[0] == '?' || t.text[0] == '$'); }
 
 bool at(const Toks& t, std::size_t i, std::size_t end, std::string_view word) {
     return i < end && isWord(t[i], word);
@@ -117,7 +119,7 @@ enum class Clause { None, Select, From, Where, Group, Order, Set, Other };
 
 class Translator {
 public:
-    explicit Translator(Plan& plan) : plan_(plan) {}
+    Translator(Plan& plan, const Target& target) : plan_(plan), target_(target) {}
 
     void numberParams(Toks& t) {
         for (auto& tk : t) {
@@ -132,7 +134,7 @@ public:
             } else {
                 n = it->second;
             }
-            tk.text = "?" + std::to_string(n);
+            tk.text = target_.paramMark + std::to_string(n);
             tk.kind = TokenKind::Punct;
         }
     }
@@ -175,6 +177,7 @@ public:
         }
         if (kw == "DELETE" && !at(t, n, end, "FROM")) t[f].after = " FROM" + t[f].after;
         if (kw == "CREATE" || kw == "DROP" || kw == "ALTER") st.ddl = true;
+        if ((kw == "CREATE" || kw == "ALTER") && !target_.oracleTypes) serverTypes(t, f, end);
         st.countsChanges = kw == "INSERT" || kw == "UPDATE" || kw == "DELETE";
         if (kw == "SELECT" || kw == "WITH") {
             st.returnsRows = true;
@@ -189,6 +192,20 @@ public:
             st.sql += tk.after;
         }
         return st;
+    }
+
+    // Oracle's column types as a server without them names them (DATE keeps the time of day, as Oracle's does).
+    static void serverTypes(Toks& t, std::size_t f, std::size_t end) {
+        static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+            {"NUMBER", "NUMERIC"}, {"VARCHAR2", "VARCHAR"}, {"NVARCHAR2", "VARCHAR"}, {"DATE", "TIMESTAMP(0)"},
+            {"BLOB", "BYTEA"}, {"CLOB", "TEXT"}, {"LONG", "TEXT"}};
+        for (std::size_t i = f; i < end; ++i) {
+            if (t[i].kind != TokenKind::Word || t[i].removed) continue;
+            std::size_t prev = prevSig(t, i, f);
+            if (prev == npos || isPunct(t[prev], ".")) continue;
+            for (const auto& [oracle, server] : kTypes)
+                if (equalsNoCase(t[i].text, oracle)) t[i].text = std::string(server);
+        }
     }
 
     void block(Toks& t, std::size_t f) {
@@ -363,6 +380,10 @@ private:
             if (tk.kind == TokenKind::String) {
                 bool blobLiteral = i > 0 && isWord(t[i - 1], "X");
                 if (tk.text == "''" && !blobLiteral) tk.text = "NULL";  // Oracle's empty text is Null
+                if (blobLiteral && !target_.hexLiterals) {
+                    t[i - 1].removed = true;
+                    tk.text = "'\\x" + tk.text.substr(1, tk.text.size() - 2) + "'::bytea";
+                }
                 continue;
             }
             if (!isName(tk)) continue;
@@ -404,9 +425,12 @@ private:
                     if (close < e && isPunct(t[close], ")")) unsupported("an empty IN list");
                 }
                 if (w == "NVL" && atPunct(t, next, e, "(")) { tk.text = "coalesce"; continue; }
-                if (w == "TO_CHAR" && atPunct(t, next, e, "(")) { dateMaskByEngine(t, i, next, e); continue; }
+                if (w == "TO_CHAR" && atPunct(t, next, e, "(")) {
+                    if (target_.storedIsoDates) dateMaskByEngine(t, i, next, e);
+                    continue;
+                }
                 if ((w == "SYSDATE" || w == "SYSTIMESTAMP" || w == "CURRENT_DATE") && !atPunct(t, next, e, "(")) {
-                    tk.text = "sysdate()";
+                    tk.text = target_.clock;
                     continue;
                 }
                 if (w == "ROWNUM") {
@@ -446,6 +470,14 @@ private:
             std::string lastPart = upperAscii(bareName(t[parts.back()]));
             if (parts.size() >= 2 && (lastPart == "NEXTVAL" || lastPart == "CURRVAL")) {
                 collapse(lowerAscii(lastPart) + "('" + joined(parts.size() - 1) + "')");
+            } else if (parts.size() >= 2 && isErpSchema(bareName(tk)) && target_.realSchemas) {
+                // A package member is a function of the schema named package.member.
+                if (parts.size() > 3) unsupported("name with more than three parts");
+                if (parts.size() == 3) {
+                    collapse(lowerAscii(bareName(tk)) + "." +
+                             quoted(lowerAscii(bareName(t[parts[1]])) + "." + lowerAscii(bareName(t[parts[2]]))));
+                    if (!call) tk.after += "()";
+                }
             } else if (parts.size() >= 2 && isErpSchema(bareName(tk))) {
                 if (parts.size() > 3) unsupported("name with more than three parts");
                 std::string bare = bareName(t[parts[1]]);
@@ -535,7 +567,7 @@ private:
             if (name == npos || !isName(t[name]) || isKeyword(t[name])) return std::pair{start, end};
             start = name;  // a call
         } else if (!isName(t[end]) && t[end].kind != TokenKind::String && t[end].kind != TokenKind::Number &&
-                   !(t[end].kind == TokenKind::Punct && t[end].text[0] == '?')) {
+                   !isMark(t[end])) {
             return std::nullopt;
         }
         if (isName(t[start]) && !isKeyword(t[start]))
@@ -568,7 +600,7 @@ private:
             return std::pair{start, end};
         }
         if (t[start].kind == TokenKind::String || t[start].kind == TokenKind::Number ||
-            (t[start].kind == TokenKind::Punct && t[start].text[0] == '?'))
+            isMark(t[start]))
             return std::pair{start, end};
         return std::nullopt;
     }
@@ -670,7 +702,7 @@ private:
         bool prevOk = prev != npos && (isWord(t[prev], "WHERE") || isWord(t[prev], "AND"));
         bool opOk = op < e && t[op].kind == TokenKind::Punct && (t[op].text == "<=" || t[op].text == "<" || t[op].text == "=");
         bool valueOk = value < e && (t[value].kind == TokenKind::Number ||
-                                     (t[value].kind == TokenKind::Punct && t[value].text[0] == '?'));
+                                     isMark(t[value]));
         bool followOk = follow >= e || isWord(t[follow], "AND") || isWord(t[follow], "ORDER");
         if (!prevOk || !opOk || !valueOk || !followOk || !limit.empty())
             unsupported("rownum condition other than \"rownum <= n\" joined by AND");
@@ -689,6 +721,7 @@ private:
     }
 
     Plan& plan_;
+    const Target& target_;
     std::unordered_map<std::string, std::size_t> index_;
     int rownumColumn_ = -1;
 };
@@ -703,9 +736,16 @@ bool isErpSchema(std::string_view name) {
     return false;
 }
 
-Plan translate(std::string_view sql) {
+const Target& sqliteTarget() {
+    static const Target target;
+    return target;
+}
+
+Plan translate(std::string_view sql) { return translate(sql, sqliteTarget()); }
+
+Plan translate(std::string_view sql, const Target& target) {
     Plan plan;
-    Translator tr(plan);
+    Translator tr(plan, target);
     Toks t = tokenize(sql);
     tr.numberParams(t);
     std::size_t f = nextSig(t, npos, t.size());
@@ -718,11 +758,14 @@ Plan translate(std::string_view sql) {
     return plan;
 }
 
-std::shared_ptr<const Plan> cachedPlan(const std::string& sql) {
-    thread_local std::unordered_map<std::string, std::shared_ptr<const Plan>> cache;
+namespace {
+
+using PlanCache = std::unordered_map<std::string, std::shared_ptr<const Plan>>;
+
+std::shared_ptr<const Plan> cachedIn(PlanCache& cache, const std::string& sql, const Target& target) {
     auto it = cache.find(sql);
     if (it != cache.end()) return it->second;
-    auto plan = std::make_shared<const Plan>(translate(sql));
+    auto plan = std::make_shared<const Plan>(translate(sql, target));
     // Statements with nothing to run (SET ROLE) are not kept: their text may carry a password.
     bool runs = false;
     for (const auto& st : plan->statements) runs = runs || st.kind != Statement::Kind::Nothing;
@@ -730,6 +773,19 @@ std::shared_ptr<const Plan> cachedPlan(const std::string& sql) {
     if (cache.size() >= 1000) cache.clear();
     cache.emplace(sql, plan);
     return plan;
+}
+
+}  // namespace
+
+std::shared_ptr<const Plan> cachedPlan(const std::string& sql) {
+    thread_local PlanCache cache;
+    return cachedIn(cache, sql, sqliteTarget());
+}
+
+std::shared_ptr<const Plan> cachedPlan(const std::string& sql, const Target& target) {
+    if (&target == &sqliteTarget()) return cachedPlan(sql);
+    thread_local std::unordered_map<const Target*, PlanCache> caches;
+    return cachedIn(caches[&target], sql, target);
 }
 
 std::vector<std::string> splitScript(std::string_view script) {

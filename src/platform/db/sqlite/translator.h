@@ -22,10 +22,24 @@ namespace darvo::db::sqlite {
 using db::Plan;
 using db::Statement;
 
+// What differs between the engines the translation writes for (the embedded file by default).
+struct Target {
+    std::string paramMark = "?";     // a parameter is written mark + number
+    bool realSchemas = false;        // schemas exist (package members are functions "package.member" of the
+                                     // schema); else schema.table is the table "schema.table" of the one file
+    std::string clock = "sysdate()"; // what SYSDATE becomes
+    bool storedIsoDates = true;      // dates are ISO text: TO_CHAR of a numeric date mask goes to strftime
+    bool oracleTypes = true;         // the engine takes NUMBER, VARCHAR2, DATE, BLOB in DDL as they are
+    bool hexLiterals = true;         // X'0102' is a blob literal
+};
+const Target& sqliteTarget();
+
 // Throws darvo::Error for text it cannot translate.
 Plan translate(std::string_view oracleSql);
+Plan translate(std::string_view oracleSql, const Target& target);
 // The translation of a text, kept for the next time the same text comes (per thread).
 std::shared_ptr<const Plan> cachedPlan(const std::string& oracleSql);
+std::shared_ptr<const Plan> cachedPlan(const std::string& oracleSql, const Target& target);
 
 // A script's statements, split at ';' outside literals, comments, PL/SQL blocks and trigger bodies.
 std::vector<std::string> splitScript(std::string_view script);

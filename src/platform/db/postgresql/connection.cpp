@@ -1,0 +1,485 @@
+#include "platform/db/postgresql/connection.h"
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/db/sqlite/translator.h"
+#include "platform/errors.h"
+
+namespace darvo::db::postgresql {
+namespace {
+
+// Type identities of the server's built-in types.
+enum Oid : unsigned {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700, kFloat8 = 701,
+    kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700
+};
+
+// The server's clock unless the program fixed one for the session.
+constexpr const char* kClock =
+    "coalesce(nullif(current_setting('darvo.server_clock', true), '')::timestamp(0), localtimestamp(0))";
+
+const sqlite::Target& target() {
+    static const sqlite::Target t = [] {
+        sqlite::Target t;
+        t.paramMark = "$";
+        t.realSchemas = true;
+        t.clock = kClock;
+        t.storedIsoDates = false;
+        t.oracleTypes = false;
+        t.hexLiterals = false;
+        return t;
+    }();
+    return t;
+}
+
+struct Result {
+    PGresult* r;
+    explicit Result(PGresult* result) : r(result) {}
+    ~Result() { PQclear(r); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+};
+
+// A value as the text the server reads, with the type it is declared as (0: let the server infer it).
+struct Bound {
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<unsigned> types;
+
+    explicit Bound(const std::vector<const Variant*>& in) {
+        const std::size_t n = in.size();
+        texts.resize(n);
+        values.assign(n, nullptr);
+        lengths.assign(n, 0);
+        formats.assign(n, 0);
+        types.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Variant& v = *in[i];
+            std::string& s = texts[i];
+            switch (v.type()) {
+            case Variant::Type::Null: continue;
+            case Variant::Type::Integer: s = std::to_string(v.toInteger()); break;  // a number or text, as used
+            case Variant::Type::Money: s = v.toMoney().toString(); types[i] = kNumeric; break;
+            case Variant::Type::Double: {
+                char buf[40];
+                std::snprintf(buf, sizeof buf, "%.17g", v.toDouble());
+                s = buf;
+                types[i] = kFloat8;
+                break;
+            }
+            case Variant::Type::Text:
+                if (v.text().empty()) continue;  // Oracle stores empty text as Null
+                s = std::string(v.text());
+                break;
+            case Variant::Type::DateTime: s = toIsoText(v.toDateTime()); types[i] = kTimestamp; break;
+            case Variant::Type::Blob:
+                s.assign(v.blob().begin(), v.blob().end());
+                formats[i] = 1;
+                types[i] = kBytea;
+                break;
+            }
+            values[i] = s.data();
+            lengths[i] = static_cast<int>(s.size());
+        }
+    }
+
+    std::string signature() const {
+        std::string sig;
+        for (unsigned t : types) sig += std::to_string(t) + ',';
+        return sig;
+    }
+};
+
+bool isInteger(std::string_view text) { return text.find_first_of(".eE") == std::string_view::npos; }
+
+Variant number(std::string_view text) {
+    if (isInteger(text)) {
+        char* end = nullptr;
+        const std::string s(text);
+        const long long v = std::strtoll(s.c_str(), &end, 10);
+        if (end && *end == '\0') return Variant(v);
+    }
+    if (auto m = Money::parse(text)) return Variant(*m);
+    return Variant(std::strtod(std::string(text).c_str(), nullptr));
+}
+
+Variant blob(const char* text) {
+    std::size_t n = 0;
+    unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+    Blob b(bytes, bytes + n);
+    PQfreemem(bytes);
+    return Variant(std::move(b));
+}
+
+// A column of a row result, read as a field of the given type.
+void readValue(PGresult* r, int i, FieldType type, Variant& value) {
+    if (PQgetisnull(r, 0, i)) {
+        value = Variant();
+        return;
+    }
+    const char* p = PQgetvalue(r, 0, i);
+    const std::string_view text(p, static_cast<std::size_t>(PQgetlength(r, 0, i)));
+    const unsigned oid = PQftype(r, i);
+    if (oid == kBytea) {
+        value = blob(p);
+        return;
+    }
+    const bool numeric = oid == kInt2 || oid == kInt4 || oid == kInt8 || oid == kNumeric || oid == kFloat4 || oid == kFloat8;
+    const bool date = oid == kDate || oid == kTimestamp || oid == kTimestampTz;
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo: value.assignText(text); return;
+    case FieldType::Integer:
+        if (numeric && isInteger(text)) value = Variant(static_cast<long long>(std::strtoll(p, nullptr, 10)));
+        else if (numeric) value = number(text);
+        else value.assignText(text);
+        return;
+    case FieldType::Money:
+        if (auto m = Money::parse(text)) value = Variant(*m);
+        else value.assignText(text);
+        return;
+    case FieldType::Float:
+        if (numeric) value = Variant(std::strtod(p, nullptr));
+        else value.assignText(text);
+        return;
+    case FieldType::DateTime:
+        if (auto dt = parseIsoDateTime(text.substr(0, 19))) value = Variant(*dt);
+        else value.assignText(text);
+        return;
+    case FieldType::Blob: value = blob(p); return;
+    case FieldType::Unknown: break;
+    }
+    if (oid == kInt2 || oid == kInt4 || oid == kInt8) value = Variant(static_cast<long long>(std::strtoll(p, nullptr, 10)));
+    else if (oid == kBool) value = Variant(static_cast<long long>(p[0] == 't' ? 1 : 0));
+    else if (numeric) value = number(text);
+    else if (date) {
+        if (auto dt = parseIsoDateTime(text.substr(0, 19))) value = Variant(*dt);
+        else value.assignText(text);
+    } else value.assignText(text);
+}
+
+}  // namespace
+
+// A running query read one row at a time (single-row mode). Another statement on the connection makes it keep
+// its remaining rows first, as the server runs one statement at a time per connection.
+class Cursor final : public db::Cursor {
+public:
+    Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values)
+        : conn_(std::move(conn)), plan_(std::move(plan)), rownumColumn_(plan_->statements.front().rownumColumn) {
+        values_.reserve(values.size());
+        for (auto* v : values) values_.push_back(*v);
+        start();
+    }
+    ~Cursor() override {
+        finish();
+        clearRows();
+        if (meta_) PQclear(meta_);
+    }
+
+    int columnCount() const override { return PQnfields(meta_); }
+    std::string columnName(int i) const override { return PQfname(meta_, i); }
+    FieldType columnType(int i, std::size_t* size) const override {
+        *size = 0;
+        const int mod = PQfmod(meta_, i);
+        switch (PQftype(meta_, i)) {
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kBool: return FieldType::Integer;
+        case kNumeric: {
+            if (mod >= 4 && ((mod - 4) & 0xffff) == 0) return FieldType::Integer;
+            return mod >= 4 ? FieldType::Money : hint(i);
+        }
+        case kFloat4:
+        case kFloat8: return FieldType::Float;
+        case kVarchar:
+        case kBpchar:
+            if (mod >= 4) *size = static_cast<std::size_t>(mod - 4);
+            return FieldType::String;
+        case kText: return hint(i) == FieldType::Unknown ? FieldType::String : hint(i);
+        case kDate:
+        case kTimestamp:
+        case kTimestampTz: return FieldType::DateTime;
+        case kBytea: return FieldType::Blob;
+        default: return hint(i);
+        }
+    }
+    bool next(std::span<const ColumnRead> reads) override {
+        if (current_) {
+            PQclear(current_);
+            current_ = nullptr;
+        }
+        PGresult* r = take();
+        if (!r) return false;
+        current_ = r;
+        ++row_;
+        for (const ColumnRead& c : reads) read(c.index, c.type, *c.value);
+        return true;
+    }
+    void read(int i, FieldType type, Variant& value) const override {
+        if (i == rownumColumn_) value = Variant(static_cast<long long>(row_));
+        else readValue(current_, i, type, value);
+    }
+    void rewind() override {
+        finish();
+        clearRows();
+        if (current_) PQclear(current_);
+        current_ = nullptr;
+        row_ = 0;
+        start();
+    }
+    std::int64_t count() override {
+        conn_->claim();
+        const auto& st = plan_->statements.front();
+        std::vector<const Variant*> ptrs;
+        for (auto& v : values_) ptrs.push_back(&v);
+        const Bound b(ptrs);
+        const std::string sql = "SELECT count(*) FROM (" + st.sql + ") AS counted";
+        const std::string& name = conn_->prepared(sql + '\n' + b.signature(), static_cast<int>(ptrs.size()));
+        Result r(PQexecPrepared(conn_->handle(), name.c_str(), static_cast<int>(ptrs.size()), b.values.data(),
+                                b.lengths.data(), b.formats.data(), 0));
+        if (PQresultStatus(r.r) != PGRES_TUPLES_OK) conn_->fail(r.r, "count");
+        return std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    }
+
+    // Reads the rest of the result into memory, freeing the connection.
+    void keepRows() {
+        while (streaming_) {
+            PGresult* r = fetch();
+            if (r) rows_.push_back(r);
+        }
+    }
+
+private:
+    FieldType hint(int i) const {
+        const auto& hints = plan_->statements.front().hints;
+        return static_cast<std::size_t>(i) < hints.size() ? hints[static_cast<std::size_t>(i)] : FieldType::Unknown;
+    }
+
+    void start() {
+        std::vector<const Variant*> ptrs;
+        for (auto& v : values_) ptrs.push_back(&v);
+        conn_->claim();
+        conn_->send(plan_->statements.front().sql, ptrs);
+        if (!PQsetSingleRowMode(conn_->handle())) throw Error("The database server refused row-by-row reading");
+        streaming_ = true;
+        conn_->streaming(this);
+        // The first result carries the columns (a row, or the end of an empty result).
+        PGresult* first = fetch();
+        if (first) rows_.push_back(first);
+        if (!meta_) {
+            if (rows_.empty()) throw Error("The database server gave no result description");
+            meta_ = PQcopyResult(rows_.front(), PG_COPYRES_ATTRS);
+        }
+    }
+
+    // The next row from the server, or nullptr at the end (the result drained, the connection free).
+    PGresult* fetch() {
+        while (streaming_) {
+            PGresult* r = PQgetResult(conn_->handle());
+            if (!r) {
+                streaming_ = false;
+                conn_->done(this);
+                break;
+            }
+            const auto status = PQresultStatus(r);
+            if (status == PGRES_SINGLE_TUPLE) return r;
+            if (status == PGRES_TUPLES_OK) {
+                if (!meta_) meta_ = PQcopyResult(r, PG_COPYRES_ATTRS);
+                PQclear(r);
+                continue;  // the end; the next call frees the connection
+            }
+            std::string message = PQresultErrorMessage(r);
+            PQclear(r);
+            finish();
+            throw Error(message.empty() ? std::string("database server error") : message);
+        }
+        return nullptr;
+    }
+
+    PGresult* take() {
+        if (!rows_.empty()) {
+            PGresult* r = rows_.front();
+            rows_.pop_front();
+            return r;
+        }
+        return fetch();
+    }
+
+    void finish() {
+        while (streaming_) {
+            PGresult* r = PQgetResult(conn_->handle());
+            if (!r) {
+                streaming_ = false;
+                conn_->done(this);
+            } else {
+                PQclear(r);
+            }
+        }
+    }
+
+    void clearRows() {
+        for (PGresult* r : rows_) PQclear(r);
+        rows_.clear();
+    }
+
+    std::shared_ptr<Connection> conn_;
+    std::shared_ptr<const Plan> plan_;
+    std::vector<Variant> values_;
+    int rownumColumn_ = -1;
+    PGresult* meta_ = nullptr;
+    PGresult* current_ = nullptr;
+    std::deque<PGresult*> rows_;
+    bool streaming_ = false;
+};
+
+Plan PostgresDialect::translate(std::string_view oracleSql) const { return sqlite::translate(oracleSql, target()); }
+
+std::shared_ptr<const Plan> PostgresDialect::plan(const std::string& oracleSql) const {
+    return sqlite::cachedPlan(oracleSql, target());
+}
+
+std::shared_ptr<Connection> Connection::connect(const std::string& uri) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(uri.c_str(), &error);
+    if (!options) {
+        std::string message = error ? error : "invalid connection URI";
+        PQfreemem(error);
+        throw Error("Invalid database URI: " + message);
+    }
+    bool password = false;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (std::string_view(o->keyword) == "password" && o->val && *o->val) password = true;
+    PQconninfoFree(options);
+    if (password)
+        throw Error("The database URI carries a password: give it in PGPASSWORD or a password file (PGPASSFILE, "
+                    "~/.pgpass) instead");
+    PGconn* conn = PQconnectdb(uri.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::string message = PQerrorMessage(conn);
+        PQfinish(conn);
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        throw Error("Não foi possível conectar ao servidor do banco de dados.", message);
+    }
+    auto c = std::make_shared<Connection>(conn);
+    // Dates as ISO text both ways; Oracle's one-row table for this session.
+    c->exec("SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'; SET client_min_messages TO warning;"
+            "CREATE TEMP TABLE IF NOT EXISTS dual (dummy VARCHAR(1));"
+            "INSERT INTO dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM dual)");
+    return c;
+}
+
+Connection::Connection(pg_conn* conn) : conn_(conn) {}
+
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+    if (!conn_) return;
+    claim();
+    PQfinish(conn_);
+    conn_ = nullptr;
+}
+
+unsigned Connection::capabilities() const {
+    return static_cast<unsigned>(Capability::SettableServerClock) | static_cast<unsigned>(Capability::SharedServer);
+}
+
+const Dialect& Connection::dialect() const {
+    static const PostgresDialect dialect;
+    return dialect;
+}
+
+std::unique_ptr<db::Cursor> Connection::open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) {
+    return std::make_unique<Cursor>(std::shared_ptr<Connection>(shared_from_this(), this), std::move(plan), values);
+}
+
+void Connection::claim() {
+    if (streaming_) {
+        Cursor* c = streaming_;
+        c->keepRows();
+        streaming_ = nullptr;
+    }
+}
+
+void Connection::fail(pg_result* result, const std::string& what) const {
+    std::string message = result ? PQresultErrorMessage(result) : "";
+    if (message.empty() && conn_) message = PQerrorMessage(conn_);
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    throw Error(message.empty() ? "database server error in " + what : message);
+}
+
+const std::string& Connection::prepared(const std::string& key, int paramCount) {
+    auto it = prepared_.find(key);
+    if (it != prepared_.end()) return it->second;
+    if (!conn_) throw Error("The database connection is closed");
+    const std::string name = "darvo_" + std::to_string(++statements_);
+    // The key is the text, a newline and the parameters' types.
+    const std::size_t cut = key.rfind('\n');
+    const std::string sql = key.substr(0, cut);
+    std::vector<Oid> types;
+    for (std::size_t at = cut + 1; at < key.size();) {
+        const std::size_t comma = key.find(',', at);
+        types.push_back(static_cast<Oid>(std::strtoul(key.substr(at, comma - at).c_str(), nullptr, 10)));
+        at = comma + 1;
+    }
+    std::vector<unsigned> oids(types.begin(), types.end());
+    Result r(PQprepare(conn_, name.c_str(), sql.c_str(), paramCount, oids.empty() ? nullptr : oids.data()));
+    if (PQresultStatus(r.r) != PGRES_COMMAND_OK) fail(r.r, "prepare");
+    return prepared_.emplace(key, name).first->second;
+}
+
+void Connection::send(const std::string& sql, const std::vector<const Variant*>& values) {
+    const Bound b(values);
+    const std::string& name = prepared(sql + '\n' + b.signature(), static_cast<int>(values.size()));
+    if (!PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(values.size()), b.values.data(), b.lengths.data(),
+                             b.formats.data(), 0))
+        fail(nullptr, "send");
+}
+
+std::int64_t Connection::run(const Statement& st, const std::vector<const Variant*>& values) {
+    claim();
+    const Bound b(values);
+    const std::string& name = prepared(st.sql + '\n' + b.signature(), static_cast<int>(values.size()));
+    Result r(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), b.values.data(), b.lengths.data(),
+                            b.formats.data(), 0));
+    const auto status = PQresultStatus(r.r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.r, "execute");
+    // DDL may change what prepared statements read.
+    if (st.ddl) {
+        exec("DEALLOCATE ALL");
+        prepared_.clear();
+    }
+    return std::strtoll(PQcmdTuples(r.r), nullptr, 10);
+}
+
+void Connection::exec(std::string_view sql) {
+    if (!conn_) throw Error("The database connection is closed");
+    claim();
+    Result r(PQexec(conn_, std::string(sql).c_str()));
+    const auto status = PQresultStatus(r.r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) fail(r.r, "exec");
+}
+
+bool Connection::inTransaction() const {
+    if (!conn_) return false;
+    const_cast<Connection*>(this)->claim();
+    const auto status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+void Connection::setServerClock(std::optional<DateTime> at) {
+    const std::string value = at ? toIsoText(*at) : std::string();  // digits and separators only
+    exec("SELECT set_config('darvo.server_clock', '" + value + "', false)");
+}
+
+void Connection::createFunction(const std::string& name, int, SqlFunction) {
+    throw Error("The database server keeps its own functions: " + name);
+}
+
+}  // namespace darvo::db::postgresql
