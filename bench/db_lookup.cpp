@@ -1,15 +1,20 @@
 // Cost of one lookup through the database layer (create a query, set its text and a parameter, open, read one
-// field, free it) beside the real floor: the same statement on the SQLite C API, prepared once and kept open,
-// then reset, bound and stepped for each lookup. The layer caches its translation and the engine's statement, so
-// the floor is what a kept statement costs, not a prepare per call.
+// field, free it) beside the real floor: the same statement on the engine's C API, prepared once and kept open,
+// then bound and run for each lookup. The layer caches its translation and the engine's statement, so the floor is
+// what a kept statement costs, not a prepare per call. The embedded file always; a PostgreSQL server as well when
+// DARVO_BENCH_POSTGRESQL names one (scripts/pg-test.sh build/bench/bench-db_lookup starts a throw-away one).
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/db/database.h"
+#include "platform/db/postgresql/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlite/connection.h"
 
@@ -19,58 +24,95 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kRows = 1000;
-constexpr int kLookups = 100000;
 constexpr int kRounds = 5;
 
-double nsPerLookup(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count() / kLookups; }
+std::size_t sink = 0;
 
-}  // namespace
-
-int main() {
-    db::Database database("Data_Base");
-    database.open(":memory:");
+// The table of the lookups, as the library's Oracle DDL.
+void fill(db::Database& database) {
     std::string script = "CREATE TABLE darvo_fis.empresa (codigo_empresa NUMBER(6) PRIMARY KEY, razao_social VARCHAR2(60));";
     for (int i = 1; i <= kRows; ++i)
         script += "INSERT INTO darvo_fis.empresa VALUES (" + std::to_string(i) + ", 'Empresa " + std::to_string(i) + "');";
     database.executeScript(script);
+}
 
-    std::size_t sink = 0;
-    auto layer = [&] {
-        auto start = Clock::now();
-        for (int i = 0; i < kLookups; ++i) {
-            db::Query q("Data_Base");
-            q.sql().add("select RAZAO_SOCIAL NOME from DARVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
-            q.paramByName("empresa").asInteger(i % kRows + 1);
-            q.open();
-            sink += q.fieldByName("NOME").asString().size();
-        }
-        return Clock::now() - start;
-    };
-    // The statement as the backend hands it to the engine.
-    const char* direct_sql = "select RAZAO_SOCIAL NOME from \"darvo_fis.empresa\" AS EMPRESA WHERE Codigo_Empresa=?1";
-    sqlite3* h = db::sqlite::handleOf(database);
-    auto direct = [&] {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h, direct_sql, -1, &s, nullptr);
-        auto start = Clock::now();
-        for (int i = 0; i < kLookups; ++i) {
-            sqlite3_reset(s);
-            sqlite3_bind_int64(s, 1, i % kRows + 1);
-            if (sqlite3_step(s) == SQLITE_ROW) sink += static_cast<std::size_t>(sqlite3_column_bytes(s, 0));
-        }
-        const auto took = Clock::now() - start;
-        sqlite3_finalize(s);
-        return took;
-    };
+// Queries find their database by alias, as the library's do.
+Clock::duration layer(const db::Database& database, int lookups) {
+    auto start = Clock::now();
+    for (int i = 0; i < lookups; ++i) {
+        db::Query q(database.alias());
+        q.sql().add("select RAZAO_SOCIAL NOME from DARVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+        q.paramByName("empresa").asInteger(i % kRows + 1);
+        q.open();
+        sink += q.fieldByName("NOME").asString().size();
+    }
+    return Clock::now() - start;
+}
 
+// Best of the rounds, in nanoseconds per lookup: the layer, then the kept statement.
+void report(const char* engine, db::Database& database, int lookups, const std::function<Clock::duration()>& direct) {
+    auto perLookup = [lookups](Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count() / lookups; };
     double bestLayer = 1e18, bestDirect = 1e18;
     for (int r = 0; r < kRounds; ++r) {
-        bestDirect = std::min(bestDirect, nsPerLookup(direct()));
-        bestLayer = std::min(bestLayer, nsPerLookup(layer()));
+        bestDirect = std::min(bestDirect, perLookup(direct()));
+        bestLayer = std::min(bestLayer, perLookup(layer(database, lookups)));
     }
-    std::printf("lookups per round: %d (best of %d rounds), checksum %zu\n", kLookups, kRounds, sink);
-    std::printf("database layer:  %8.0f ns per lookup\n", bestLayer);
-    std::printf("kept statement:  %8.0f ns per lookup\n", bestDirect);
-    std::printf("lookup ratio: %.2f\n", bestLayer / bestDirect);
+    const std::string suffix = engine ? std::string(" (") + engine + ")" : std::string();
+    std::printf("lookups per round%s: %d (best of %d rounds), checksum %zu\n", suffix.c_str(), lookups, kRounds, sink);
+    std::printf("database layer%s:  %8.0f ns per lookup\n", suffix.c_str(), bestLayer);
+    std::printf("kept statement%s:  %8.0f ns per lookup\n", suffix.c_str(), bestDirect);
+    std::printf("lookup ratio%s: %.2f\n", suffix.c_str(), bestLayer / bestDirect);
+}
+
+}  // namespace
+
+int main() {
+    {
+        db::Database database("Data_Base");
+        database.open(":memory:");
+        fill(database);
+        constexpr int kLookups = 100000;
+        // The statement as the backend hands it to the engine.
+        const char* sql = "select RAZAO_SOCIAL NOME from \"darvo_fis.empresa\" AS EMPRESA WHERE Codigo_Empresa=?1";
+        sqlite3* h = db::sqlite::handleOf(database);
+        report(nullptr, database, kLookups, [&] {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+            auto start = Clock::now();
+            for (int i = 0; i < kLookups; ++i) {
+                sqlite3_reset(s);
+                sqlite3_bind_int64(s, 1, i % kRows + 1);
+                if (sqlite3_step(s) == SQLITE_ROW) sink += static_cast<std::size_t>(sqlite3_column_bytes(s, 0));
+            }
+            const auto took = Clock::now() - start;
+            sqlite3_finalize(s);
+            return took;
+        });
+    }
+    const char* uri = std::getenv("DARVO_BENCH_POSTGRESQL");
+    if (!uri || !*uri) return 0;
+    db::Database server("Servidor");
+    server.open(uri);
+    server.exec("SET client_min_messages TO warning; DROP SCHEMA IF EXISTS darvo_fis CASCADE; CREATE SCHEMA darvo_fis");
+    fill(server);
+    constexpr int kLookups = 20000;  // each one a round trip to the server
+    auto* conn = dynamic_cast<db::postgresql::Connection*>(server.handle());
+    if (!conn) return 1;
+    PGconn* pg = conn->handle();
+    report("postgresql", server, kLookups, [&] {
+        PQclear(PQprepare(pg, "bench_direct", "select razao_social nome from darvo_fis.empresa where codigo_empresa = $1",
+                          1, nullptr));
+        auto start = Clock::now();
+        for (int i = 0; i < kLookups; ++i) {
+            const std::string key = std::to_string(i % kRows + 1);
+            const char* values[] = {key.c_str()};
+            PGresult* r = PQexecPrepared(pg, "bench_direct", 1, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) sink += static_cast<std::size_t>(PQgetlength(r, 0, 0));
+            PQclear(r);
+        }
+        const auto took = Clock::now() - start;
+        PQclear(PQexec(pg, "DEALLOCATE bench_direct"));
+        return took;
+    });
     return 0;
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the database tests against a throw-away PostgreSQL server: initdb and pg_ctl in a temporary folder, as the
 # unprivileged postgres user when run as root, listening on a socket in that folder only. The server is stopped and
-# its folder removed on exit. Builds first, as scripts/test.sh does (DARVO_BUILD_DIR: the build folder).
+# its folder removed on exit. Builds the tests first (DARVO_BUILD_DIR: the build folder).
+# With a command (scripts/pg-test.sh build/bench/bench-db_lookup), runs it against the server instead of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${DARVO_BUILD_DIR:-build}"
 bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
 [ -x "$bin/initdb" ] || { echo "pg-test: no PostgreSQL server programs (scripts/setup.sh installs them)" >&2; exit 1; }
-cmake --build "$build" --target darvo-tests-platform >/dev/null
+[ $# -gt 0 ] || cmake --build "$build" --target darvo-tests-platform >/dev/null
 
 dir="$(mktemp -d -t darvo-pg.XXXXXX)"
 as_server=()
@@ -29,7 +30,12 @@ trap stop EXIT
 "${as_server[@]}" "$bin/createdb" -h "$dir" -U darvo darvo_test
 
 export DARVO_TEST_POSTGRESQL="postgresql://darvo@/darvo_test?host=$dir"
+export DARVO_BENCH_POSTGRESQL="$DARVO_TEST_POSTGRESQL"
 export QT_QPA_PLATFORM=offscreen
+if [ $# -gt 0 ]; then
+  "$@"
+  exit
+fi
 # Left out: NVL typed by its first argument's run-time value (the server types it by the column).
 "$build/tests/darvo-tests-platform" --gtest_brief=1 \
   --gtest_filter="${DARVO_PG_TESTS:-QueryTest.*:Backend.*:Server*-QueryTest.ReopeningTheSameStatementGivesFreshFields}"
