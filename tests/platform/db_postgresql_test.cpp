@@ -33,13 +33,17 @@ TEST(ServerTranslation, OracleTextAsTheServerRunsIt) {
         {"create table darvo_fin.c (n NUMBER(6), v VARCHAR2(10), d DATE, b BLOB)",
          "create table darvo_fin.c (n NUMERIC(6), v VARCHAR(10), d TIMESTAMP(0), b BYTEA)"},
         {"insert into darvo_fin.c (b) values (X'0102')", "insert into darvo_fin.c (b) values ('\\x0102'::bytea)"},
+        // DECODE, which the server lacks, as CASE; nested calls inside it translated as well.
+        {"select decode(a, 1, nvl(b, 'x'), 2, 'dois') from darvo.t", "select CASE a WHEN  1 THEN  coalesce(b, 'x') WHEN  2 THEN  'dois' END from darvo.t"},
+        {"select DECODE(a,'S',1,0) from darvo.t", "select CASE a WHEN 'S' THEN 1 ELSE 0 END from darvo.t"},
     };
     for (const auto& c : cases) EXPECT_EQ(dialect.translate(c.oracle).statements.at(0).sql, c.server) << c.oracle;
     // The server's clock, or the one the session fixed.
     EXPECT_NE(dialect.translate("SELECT SYSDATE \"Data\" FROM DUAL").statements.at(0).sql.find("darvo.server_clock"),
               std::string::npos);
-    // The same refusals as the embedded backend.
+    // The same refusals as the embedded backend; a Null search value, which CASE would never match.
     EXPECT_THROW(dialect.translate("select a from t where b = c(+)"), Error);
+    EXPECT_THROW(dialect.translate("select decode(a, null, 1, 2) from darvo.t"), Error);
 }
 
 TEST(ServerTranslation, APasswordNeverTravelsInTheUri) {
@@ -90,6 +94,10 @@ TEST_F(ServerBackend, SequencesClockAndEmptyText) {
     insert.paramByName("texto").asString("");  // Oracle's rule: Null
     insert.execSQL();
     EXPECT_EQ(one("select count(*) from darvo_fin.item where texto is null"), "1");
+    EXPECT_EQ(one("select decode(n, 1, 'um', 2, 'dois', 'outro') from darvo_fin.item where n = 2"), "dois");
+    EXPECT_EQ(one("select decode(n, 1, 'um', 2, 'dois', 'outro') from darvo_fin.item where n = 3"), "outro");
+    // Oracle takes the rows before it sorts them.
+    EXPECT_EQ(one("select n from darvo_fin.item where rownum <= 2 order by n desc"), "2");
 }
 
 TEST_F(ServerBackend, ARowStreamOutlivesStatementsRunWhileItIsRead) {

@@ -31,6 +31,7 @@ const sqlite::Target& target() {
         t.storedIsoDates = false;
         t.oracleTypes = false;
         t.hexLiterals = false;
+        t.oracleFunctions = false;
         return t;
     }();
     return t;

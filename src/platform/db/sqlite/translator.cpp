@@ -425,6 +425,10 @@ private:
                     if (close < e && isPunct(t[close], ")")) unsupported("an empty IN list");
                 }
                 if (w == "NVL" && atPunct(t, next, e, "(")) { tk.text = "coalesce"; continue; }
+                if (w == "DECODE" && atPunct(t, next, e, "(") && !target_.oracleFunctions) {
+                    decodeAsCase(t, i, next, e);
+                    continue;
+                }
                 if (w == "TO_CHAR" && atPunct(t, next, e, "(")) {
                     if (target_.storedIsoDates) dateMaskByEngine(t, i, next, e);
                     continue;
@@ -506,7 +510,7 @@ private:
                 // materialized so the engine cannot move the sort inside the limit.
                 t[selectIdx].before = "SELECT * FROM (WITH oracle_rownum AS MATERIALIZED (" + t[selectIdx].before;
                 std::size_t beforeOrder = prevSig(t, orderIdx, b);
-                t[beforeOrder].after += " LIMIT " + limit + ") SELECT * FROM oracle_rownum)";
+                t[beforeOrder].after += " LIMIT " + limit + ") SELECT * FROM oracle_rownum) AS oracle_rows";
                 for (std::size_t k = nextSig(t, orderIdx, e); k < e; k = nextSig(t, k, e)) {
                     std::size_t dot = nextSig(t, k, e);
                     if (isName(t[k]) && dot < e && isPunct(t[dot], ".")) {
@@ -613,6 +617,37 @@ private:
         for (auto w : kWords)
             if (equalsNoCase(t.text, w)) return true;
         return false;
+    }
+
+    // DECODE(expr, search, result, ..., default) as CASE expr WHEN search THEN result ... ELSE default END, for an
+    // engine without Oracle's function. A Null search (which DECODE matches and CASE does not) is refused.
+    static void decodeAsCase(Toks& t, std::size_t name, std::size_t open, std::size_t e) {
+        const std::size_t close = matching(t, open, e);
+        std::vector<std::size_t> commas;
+        int depth = 0;
+        for (std::size_t k = nextSig(t, open, close); k < close; k = nextSig(t, k, close)) {
+            if (isPunct(t[k], "(")) ++depth;
+            else if (isPunct(t[k], ")")) --depth;
+            else if (depth == 0 && isPunct(t[k], ",")) commas.push_back(k);
+        }
+        if (commas.size() < 2) unsupported("DECODE with fewer than three arguments");
+        for (std::size_t j = 1; j < commas.size(); j += 2) {
+            const std::size_t search = nextSig(t, commas[j - 1], close);
+            const std::size_t after = nextSig(t, search, close);
+            if ((isWord(t[search], "NULL") || t[search].text == "''") && after == commas[j])
+                unsupported("DECODE with a Null search value");
+        }
+        t[name].text = "CASE";
+        t[open].removed = true;
+        t[open].after = " " + t[open].after;
+        for (std::size_t j = 0; j < commas.size(); ++j) {
+            t[commas[j]].removed = true;
+            const bool last = j + 1 == commas.size();
+            if (j % 2 == 0) t[commas[j]].after = last ? " ELSE " : " WHEN ";
+            else t[commas[j]].after = " THEN ";
+        }
+        t[close].removed = true;
+        t[close].after = " END" + t[close].after;
     }
 
     // rownum as a whole item of a plain query's select list numbers the rows in the order they are fetched: the
