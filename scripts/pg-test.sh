@@ -36,6 +36,7 @@ if [ $# -gt 0 ]; then
   "$@"
   exit
 fi
-# Left out: NVL typed by its first argument's run-time value (the server types it by the column).
-"$build/tests/darvo-tests-platform" --gtest_brief=1 \
-  --gtest_filter="${DARVO_PG_TESTS:-QueryTest.*:Backend.*:Server*-QueryTest.ReopeningTheSameStatementGivesFreshFields}"
+# Left out: NVL typed by its first argument's run-time value (the server types it by the column), and a table's
+# rows found again by the engine's row identity (the server has none that survives an update).
+"$build/tests/darvo-tests-platform" --gtest_brief=1 --gtest_filter="${DARVO_PG_TESTS:-QueryTest.*:CachedTest.*:Backend.*:Server*\
+-QueryTest.ReopeningTheSameStatementGivesFreshFields:CachedTest.TableEditsRowsWithoutAKeyByRowIdentity}"

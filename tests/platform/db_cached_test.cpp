@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/errors.h"
+#include "support/test_database.h"
 
 namespace darvo::db {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class CachedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database.open(":memory:");
+        testing_db::openTestDatabase(database);
         database.executeScript(R"(
             CREATE TABLE darvo_fin.conta (codigo NUMBER(6) NOT NULL PRIMARY KEY, nome VARCHAR2(10), saldo NUMBER(12,2));
             INSERT INTO darvo_fin.conta VALUES (1, 'Caixa', 10.5);

@@ -21,7 +21,7 @@ inline void openTestDatabase(db::Database& database) {
     }
     database.open(uri);
     std::string script = "SET client_min_messages TO warning;";
-    for (const char* schema : {"darvo", "darvo_fin", "darvo_mat", "darvo_fis", "darvo_ven", "darvo_ger", "darvo_coop"})
+    for (const char* schema : {"public", "darvo", "darvo_fin", "darvo_mat", "darvo_fis", "darvo_ven", "darvo_ger", "darvo_coop"})
         script += std::string("DROP SCHEMA IF EXISTS ") + schema + " CASCADE; CREATE SCHEMA " + schema + ";";
     database.exec(script);
 }
