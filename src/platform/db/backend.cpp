@@ -1,6 +1,7 @@
 #include "platform/db/backend.h"
 
-#include "platform/db/postgresql/connection.h"
+#include <dlfcn.h>
+
 #include "platform/db/sqlite/connection.h"
 #include "platform/errors.h"
 #include "platform/text/ascii.h"
@@ -28,10 +29,39 @@ std::int64_t Connection::execute(const Plan& plan, const std::vector<const Varia
     return changed;
 }
 
+namespace {
+
+using ServerConnect = void (*)(const std::string& uri, std::shared_ptr<Connection>& out);
+
+// The server backend lives in its own library beside this one, loaded at the first server connection, so that
+// a program on the embedded file never loads libpq.
+ServerConnect serverBackend() {
+    static ServerConnect connect = [] {
+        Dl_info self{};
+        if (!dladdr(reinterpret_cast<void*>(&serverBackend), &self) || !self.dli_fname)
+            throw Error("Cannot find the platform library's folder");
+        std::string path = self.dli_fname;
+        const std::size_t slash = path.rfind('/');
+        path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "libdarvopostgresql.so";
+        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        if (!library) throw Error(std::string("Cannot load the PostgreSQL backend: ") + dlerror());
+        auto fn = reinterpret_cast<ServerConnect>(dlsym(library, "darvo_postgresql_connect"));
+        if (!fn) throw Error("The PostgreSQL backend library has no entry point");
+        return fn;
+    }();
+    return connect;
+}
+
+}  // namespace
+
 std::shared_ptr<Connection> connect(const std::string& target) {
     constexpr std::string_view kServer = "postgresql://";
     if (target.size() >= kServer.size() && ascii::equalsNoCase(std::string_view(target).substr(0, kServer.size()), kServer))
-        return postgresql::Connection::connect(target);
+    {
+        std::shared_ptr<Connection> connection;
+        serverBackend()(target, connection);
+        return connection;
+    }
     return sqlite::Connection::openFile(target);
 }
 

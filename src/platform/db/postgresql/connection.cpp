@@ -484,3 +484,9 @@ void Connection::createFunction(const std::string& name, int, SqlFunction) {
 }
 
 }  // namespace darvo::db::postgresql
+
+// What the platform library looks up when it loads this one (db::connect).
+extern "C" __attribute__((visibility("default"))) void darvo_postgresql_connect(
+    const std::string& uri, std::shared_ptr<darvo::db::Connection>& out) {
+    out = darvo::db::postgresql::Connection::connect(uri);
+}
