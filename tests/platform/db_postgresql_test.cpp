@@ -36,6 +36,11 @@ TEST(ServerTranslation, OracleTextAsTheServerRunsIt) {
         // DECODE, which the server lacks, as CASE; nested calls inside it translated as well.
         {"select decode(a, 1, nvl(b, 'x'), 2, 'dois') from darvo.t", "select CASE a WHEN  1 THEN  coalesce(b, 'x') WHEN  2 THEN  'dois' END from darvo.t"},
         {"select DECODE(a,'S',1,0) from darvo.t", "select CASE a WHEN 'S' THEN 1 ELSE 0 END from darvo.t"},
+        // NVL2 as CASE; Oracle's functions with other meanings on the server are the backend's own.
+        {"select nvl2(a, substr(b, 2), 'x') from darvo.t",
+         "select CASE WHEN (a) IS NOT NULL THEN  darvo_oracle.substr(b, 2) ELSE  'x' END from darvo.t"},
+        {"select TO_CHAR(add_months(Trunc(d), 1), 'DD/MM/YYYY') from darvo.t",
+         "select darvo_oracle.to_char(darvo_oracle.add_months(darvo_oracle.trunc(d), 1), 'DD/MM/YYYY') from darvo.t"},
     };
     for (const auto& c : cases) EXPECT_EQ(dialect.translate(c.oracle).statements.at(0).sql, c.server) << c.oracle;
     // The server's clock, or the one the session fixed.
@@ -98,6 +103,105 @@ TEST_F(ServerBackend, SequencesClockAndEmptyText) {
     EXPECT_EQ(one("select decode(n, 1, 'um', 2, 'dois', 'outro') from darvo_fin.item where n = 3"), "outro");
     // Oracle takes the rows before it sorts them.
     EXPECT_EQ(one("select n from darvo_fin.item where rownum <= 2 order by n desc"), "2");
+}
+
+// Oracle's functions give on the server what they give on the embedded file, which has Oracle's meanings.
+TEST_F(ServerBackend, OracleFunctionsMeanWhatTheyMeanOnTheEmbeddedFile) {
+    Database embedded{"Embutido"};
+    embedded.open(":memory:");
+    for (Database* db : {&database, &embedded}) {
+        db->executeScript("CREATE TABLE darvo_fin.dado (id NUMBER(4), d DATE, texto VARCHAR2(20), valor NUMBER(12,4))");
+        Query insert(*db);
+        insert.sql().add("insert into darvo_fin.dado values (:id, :d, :texto, :valor)");
+        struct Row {
+            int id;
+            DateTime d;
+            const char* texto;
+            Money valor;
+        } rows[] = {{1, makeDateTime(2024, 1, 31, 10, 30, 0), "Conceição", *Money::parse("123.4567")},
+                    {2, makeDateTime(2024, 2, 29, 0, 0, 0), "", *Money::parse("-7.89")},
+                    {3, makeDateTime(2023, 3, 15, 8, 0, 0), "abc", *Money::parse("0.5")}};
+        for (const auto& r : rows) {
+            insert.paramByName("id").asInteger(r.id);
+            insert.paramByName("d").asDateTime(r.d);
+            insert.paramByName("texto").asString(r.texto);  // '' is Null
+            insert.paramByName("valor").asMoney(r.valor);
+            insert.execSQL();
+        }
+    }
+    auto result = [](Database& db, const std::string& expr, int id) {
+        Query q(db);
+        q.sql().add("select " + expr + " from darvo_fin.dado where id = " + std::to_string(id));
+        q.open();
+        const Variant& v = q.field(0).value();
+        if (v.isNull()) return std::string("(Null)");
+        if (v.type() == Variant::Type::DateTime) return toIsoText(v.toDateTime());
+        return v.toString();
+    };
+    struct Case {
+        const char* expr;
+        int id;
+        const char* oracle;
+    } cases[] = {
+        {"nvl2(texto, 'tem', 'vazio')", 1, "tem"},
+        {"nvl2(texto, 'tem', 'vazio')", 2, "vazio"},
+        {"nvl2(substr(texto, 1, 1), id * 10, 0)", 3, "30"},
+        // TRUNC of a date drops the time; of a number, the places beyond n (towards zero).
+        {"trunc(d)", 1, "2024-01-31"},
+        {"trunc(d, 'MM')", 1, "2024-01-01"},
+        {"trunc(valor)", 1, "123"},
+        {"trunc(valor, 2)", 1, "123.45"},
+        {"trunc(valor)", 2, "-7"},
+        {"trunc(valor, 1)", 2, "-7.8"},
+        // ADD_MONTHS: the last day of a month goes to the last day of the target month; the time stays.
+        {"add_months(d, 1)", 1, "2024-02-29 10:30:00"},
+        {"add_months(d, 12)", 2, "2025-02-28"},
+        {"add_months(d, -1)", 2, "2024-01-31"},
+        {"add_months(d, 1)", 3, "2023-04-15 08:00:00"},
+        {"last_day(d)", 1, "2024-01-31 10:30:00"},
+        {"last_day(d)", 3, "2023-03-31 08:00:00"},
+        // SUBSTR: start 0 is 1, a negative start counts from the end, a length below 1 or no characters is Null.
+        {"substr(texto, 0, 3)", 1, "Con"},
+        {"substr(texto, -4)", 1, "ição"},
+        {"substr(texto, -4, 2)", 1, "iç"},
+        {"substr(texto, 2, 0)", 1, "(Null)"},
+        {"substr(texto, 2, -1)", 1, "(Null)"},
+        {"substr(texto, 20)", 1, "(Null)"},
+        {"substr(texto, -20)", 3, "(Null)"},
+        {"substr(texto, 3)", 3, "c"},
+        {"substr(texto, 1, 2)", 2, "(Null)"},
+        // The date masks of the library's statements.
+        {"to_char(d, 'DD/MM/YYYY')", 1, "31/01/2024"},
+        {"to_char(d, 'YYYYMMDD')", 1, "20240131"},
+        {"to_char(d, 'DDMMYYYY')", 1, "31012024"},
+        {"to_char(d, 'DD-MM-YYYY')", 1, "31-01-2024"},
+        {"to_char(d, 'DD')", 3, "15"},
+        {"to_char(d, 'dd/mm/yyyy hh24:mi:ss')", 1, "31/01/2024 10:30:00"},
+        {"to_char(valor)", 1, "123.4567"},
+        {"to_char(trunc(valor, 1))", 2, "-7.8"},
+        {"to_date('01/03/2025', 'DD/MM/YYYY')", 1, "2025-03-01"},
+        {"to_date('20250301', 'YYYYMMDD')", 1, "2025-03-01"},
+        {"to_date('05-12-2025', 'DD-MM-YYYY')", 1, "2025-12-05"},
+        {"to_date('31/01/2024 10:30:00', 'DD/MM/YYYY HH24:MI:SS')", 1, "2024-01-31 10:30:00"},
+        {"to_char(to_date('14/03/2025', 'DD/MM/YYYY'), 'YYYYMMDD')", 1, "20250314"},
+        {"to_char((to_number('12.50') + to_number('0.25')) * to_number('2'))", 1, "25.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expr);
+        EXPECT_EQ(result(embedded, c.expr, c.id), c.oracle);
+        EXPECT_EQ(result(database, c.expr, c.id), c.oracle);
+    }
+    // Masks beyond the library's are refused, naming the function and the mask.
+    for (const char* expr : {"to_char(d, 'YYYY-Q')", "to_date('2025', 'YYYY-Q')"}) {
+        SCOPED_TRACE(expr);
+        EXPECT_THROW(result(embedded, expr, 1), Error);
+        try {
+            result(database, expr, 1);
+            ADD_FAILURE() << "taken by the server";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("date format not supported: YYYY-Q"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(ServerBackend, ARowStreamOutlivesStatementsRunWhileItIsRead) {

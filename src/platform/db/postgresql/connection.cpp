@@ -22,6 +22,112 @@ enum Oid : unsigned {
 constexpr const char* kClock =
     "coalesce(nullif(current_setting('darvo.server_clock', true), '')::timestamp(0), localtimestamp(0))";
 
+// Oracle's meanings of the functions the server has with other meanings or lacks, created once per database (the
+// comment on the schema is their version). Date masks: the numeric elements the library's statements use.
+constexpr const char* kOracleFunctions = R"sql(
+DO $install$
+BEGIN
+  IF obj_description(to_regnamespace('darvo_oracle'), 'pg_namespace') IS NOT DISTINCT FROM 'darvo 1' THEN RETURN; END IF;
+  PERFORM pg_advisory_xact_lock(hashtext('darvo_oracle'));
+  IF obj_description(to_regnamespace('darvo_oracle'), 'pg_namespace') IS NOT DISTINCT FROM 'darvo 1' THEN RETURN; END IF;
+  CREATE SCHEMA IF NOT EXISTS darvo_oracle;
+
+  CREATE OR REPLACE FUNCTION darvo_oracle.date_mask(mask text, fn text) RETURNS text
+  LANGUAGE plpgsql IMMUTABLE STRICT AS $f$
+  BEGIN
+    IF upper(mask) !~ '^(YYYY|MM|DD|HH24|MI|SS|[-/:. ])+$' THEN
+      RAISE EXCEPTION '%: date format not supported: %', fn, mask;
+    END IF;
+    RETURN upper(mask);
+  END $f$;
+
+  CREATE OR REPLACE FUNCTION darvo_oracle.trunc(d timestamp) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT date_trunc('day', d) $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.trunc(d timestamp, fmt text) RETURNS timestamp
+  LANGUAGE plpgsql IMMUTABLE STRICT AS $f$
+  BEGIN
+    CASE upper(fmt)
+      WHEN 'DD', 'DDD', 'J' THEN RETURN date_trunc('day', d);
+      WHEN 'MM', 'MON', 'MONTH' THEN RETURN date_trunc('month', d);
+      WHEN 'YYYY', 'YY', 'YEAR', 'Y' THEN RETURN date_trunc('year', d);
+      ELSE RAISE EXCEPTION 'TRUNC: date format not supported: %', fmt;
+    END CASE;
+  END $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.trunc(n numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT pg_catalog.trunc(n) $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.trunc(n numeric, places numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT pg_catalog.trunc(n, pg_catalog.trunc(places)::int) $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.trunc(n double precision) RETURNS numeric
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT pg_catalog.trunc(n::numeric) $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.trunc(n double precision, places numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT pg_catalog.trunc(n::numeric, pg_catalog.trunc(places)::int) $f$;
+
+  -- The last day of a month goes to the last day of the target month; the time of day stays.
+  CREATE OR REPLACE FUNCTION darvo_oracle.add_months(d timestamp, n numeric) RETURNS timestamp
+  LANGUAGE plpgsql IMMUTABLE STRICT AS $f$
+  DECLARE
+    month_start timestamp := date_trunc('month', d);
+    target_start timestamp := month_start + make_interval(months => pg_catalog.trunc(n)::int);
+    target_last timestamp := target_start + interval '1 month' - interval '1 day';
+  BEGIN
+    IF d >= month_start + interval '1 month' - interval '1 day'
+       OR date_trunc('day', d) - month_start > target_last - target_start THEN
+      RETURN target_last + (d - date_trunc('day', d));
+    END IF;
+    RETURN target_start + (d - month_start);
+  END $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.last_day(d timestamp) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT AS $f$
+    SELECT date_trunc('month', d) + interval '1 month' - interval '1 day' + (d - date_trunc('day', d)) $f$;
+
+  -- Start 0 counts as 1, a negative start counts from the end, a length below 1 or no characters give Null.
+  CREATE OR REPLACE FUNCTION darvo_oracle.substr(s text, start numeric, len numeric) RETURNS text
+  LANGUAGE plpgsql IMMUTABLE STRICT AS $f$
+  DECLARE
+    n_chars bigint := char_length(s);
+    b bigint := pg_catalog.trunc(start);
+  BEGIN
+    IF b = 0 THEN b := 1; ELSIF b < 0 THEN b := n_chars + b + 1; END IF;
+    IF b < 1 OR b > n_chars OR pg_catalog.trunc(len) < 1 THEN RETURN NULL; END IF;
+    RETURN nullif(pg_catalog.substr(s, b::int, least(pg_catalog.trunc(len), n_chars)::int), '');
+  END $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.substr(s text, start numeric) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT darvo_oracle.substr(s, start, char_length(s)) $f$;
+
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_char(d timestamp, mask text) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT pg_catalog.to_char(d, darvo_oracle.date_mask(mask, 'TO_CHAR')) $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_char(d timestamp) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT pg_catalog.to_char(d, 'DD/MM/YYYY') $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_char(n numeric) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT trim_scale(n)::text $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_char(n double precision) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT trim_scale(n::numeric)::text $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_char(s text) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT s $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_char(n numeric, mask text) RETURNS text
+  LANGUAGE plpgsql IMMUTABLE STRICT AS $f$
+  BEGIN
+    RAISE EXCEPTION 'TO_CHAR: number format not supported on the database server: %', mask;
+  END $f$;
+
+  -- Read as UTC so no hour is lost to a daylight-saving change of the server's zone.
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_date(s text, mask text) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT SET TimeZone TO 'UTC' AS $f$
+    SELECT pg_catalog.to_timestamp(s, darvo_oracle.date_mask(mask, 'TO_DATE'))::timestamp $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_date(s text) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT darvo_oracle.to_date(s, 'DD/MM/YYYY') $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_date(d timestamp) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT d $f$;
+
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_number(s text) RETURNS numeric
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT s::numeric $f$;
+  CREATE OR REPLACE FUNCTION darvo_oracle.to_number(n numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT n $f$;
+
+  COMMENT ON SCHEMA darvo_oracle IS 'darvo 1';
+END $install$;
+)sql";
+
 const sqlite::Target& target() {
     static const sqlite::Target t = [] {
         sqlite::Target t;
@@ -373,6 +479,7 @@ std::shared_ptr<Connection> Connection::connect(const std::string& uri) {
     c->exec("SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'; SET client_min_messages TO warning;"
             "CREATE TEMP TABLE IF NOT EXISTS dual (dummy VARCHAR(1));"
             "INSERT INTO dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM dual)");
+    c->exec(kOracleFunctions);
     return c;
 }
 

@@ -429,6 +429,14 @@ private:
                     decodeAsCase(t, i, next, e);
                     continue;
                 }
+                if (w == "NVL2" && atPunct(t, next, e, "(") && !target_.oracleFunctions) {
+                    nvl2AsCase(t, i, next, e);
+                    continue;
+                }
+                if (!target_.oracleFunctions && atPunct(t, next, e, "(") && withOracleMeaning(w)) {
+                    tk.text = "darvo_oracle." + lowerAscii(w);
+                    continue;
+                }
                 if (w == "TO_CHAR" && atPunct(t, next, e, "(")) {
                     if (target_.storedIsoDates) dateMaskByEngine(t, i, next, e);
                     continue;
@@ -619,10 +627,8 @@ private:
         return false;
     }
 
-    // DECODE(expr, search, result, ..., default) as CASE expr WHEN search THEN result ... ELSE default END, for an
-    // engine without Oracle's function. A Null search (which DECODE matches and CASE does not) is refused.
-    static void decodeAsCase(Toks& t, std::size_t name, std::size_t open, std::size_t e) {
-        const std::size_t close = matching(t, open, e);
+    // The commas between the arguments of the call whose parentheses are at open and close.
+    static std::vector<std::size_t> argumentCommas(const Toks& t, std::size_t open, std::size_t close) {
         std::vector<std::size_t> commas;
         int depth = 0;
         for (std::size_t k = nextSig(t, open, close); k < close; k = nextSig(t, k, close)) {
@@ -630,6 +636,14 @@ private:
             else if (isPunct(t[k], ")")) --depth;
             else if (depth == 0 && isPunct(t[k], ",")) commas.push_back(k);
         }
+        return commas;
+    }
+
+    // DECODE(expr, search, result, ..., default) as CASE expr WHEN search THEN result ... ELSE default END, for an
+    // engine without Oracle's function. A Null search (which DECODE matches and CASE does not) is refused.
+    static void decodeAsCase(Toks& t, std::size_t name, std::size_t open, std::size_t e) {
+        const std::size_t close = matching(t, open, e);
+        const std::vector<std::size_t> commas = argumentCommas(t, open, close);
         if (commas.size() < 2) unsupported("DECODE with fewer than three arguments");
         for (std::size_t j = 1; j < commas.size(); j += 2) {
             const std::size_t search = nextSig(t, commas[j - 1], close);
@@ -648,6 +662,31 @@ private:
         }
         t[close].removed = true;
         t[close].after = " END" + t[close].after;
+    }
+
+    // NVL2(a, b, c) as CASE WHEN (a) IS NOT NULL THEN b ELSE c END, for an engine without Oracle's function.
+    static void nvl2AsCase(Toks& t, std::size_t name, std::size_t open, std::size_t e) {
+        const std::size_t close = matching(t, open, e);
+        const std::vector<std::size_t> commas = argumentCommas(t, open, close);
+        if (commas.size() != 2) unsupported("NVL2 without three arguments");
+        t[name].text = "CASE WHEN (";
+        t[open].removed = true;
+        t[commas[0]].removed = true;
+        t[commas[0]].after = ") IS NOT NULL THEN " + t[commas[0]].after;
+        t[commas[1]].removed = true;
+        t[commas[1]].after = " ELSE " + t[commas[1]].after;
+        t[close].removed = true;
+        t[close].after = " END" + t[close].after;
+    }
+
+    // Oracle functions the server has with other meanings (or not at all): the backend's own, which it creates in
+    // the schema darvo_oracle.
+    static bool withOracleMeaning(std::string_view upperName) {
+        static constexpr std::string_view kNames[] = {"TRUNC",  "ADD_MONTHS", "LAST_DAY", "SUBSTR",
+                                                      "TO_CHAR", "TO_DATE",   "TO_NUMBER"};
+        for (auto n : kNames)
+            if (upperName == n) return true;
+        return false;
     }
 
     // rownum as a whole item of a plain query's select list numbers the rows in the order they are fetched: the
