@@ -25,6 +25,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "platform/values/clock.h"
+#include "support/demo_library.h"
 
 using namespace darvo;
 
@@ -40,25 +41,10 @@ public:
     QToolButton* B_Executa;
 };
 
-class ErroTest : public testing::Test {
+class ErroTest : public darvo::testing::DemoLibraryTest {
 protected:
-    void SetUp() override {
-        ui::ensureApplication();
-        path_ = std::filesystem::temp_directory_path() /
-                ("darvo-erro-" + std::to_string(getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        demo::createDemoDatabase(path_.string());
-        host_.open(path_.string());
-        demo::registerModule(host_);
-        host_.setServerClock(makeDateTime(2026, 12, 15, 10, 30, 0));
-        fin::LibraryLoad();
-        fin::DBSync(host_.handle());
-    }
-    void TearDown() override {
-        fin::LibExit();
-        host_.close();
-        std::filesystem::remove(path_);
-    }
+    ErroTest() : DemoLibraryTest("erro", makeDateTime(2026, 12, 15, 10, 30, 0)) {}
+
     void sql(const std::string& text) {
         db::Query q(host_);
         q.sql().add(text);
@@ -94,8 +80,6 @@ protected:
         return all;
     }
 
-    std::filesystem::path path_;
-    db::Database host_;
     std::shared_ptr<int> calls_;
 };
 
