@@ -3,6 +3,8 @@
 // then bound and run for each lookup. The layer caches its translation and the engine's statement, so the floor is
 // what a kept statement costs, not a prepare per call. The embedded file always; a PostgreSQL server as well when
 // DARVO_BENCH_POSTGRESQL names one (scripts/pg-test.sh build/bench/bench-db_lookup starts a throw-away one).
+// On the server it also prints the peak memory of reading 100,000 rows with a lookup per row on the same
+// connection, as a remittance reads its items: the rows stream, so the peak must not grow with them.
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -17,6 +19,7 @@
 #include "platform/db/postgresql/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlite/connection.h"
+#include "platform/process_memory.h"
 
 using namespace darvo;
 using Clock = std::chrono::steady_clock;
@@ -64,6 +67,38 @@ void report(const char* engine, db::Database& database, int lookups, const std::
     std::printf("lookup ratio%s: %.2f\n", suffix.c_str(), bestLayer / bestDirect);
 }
 
+constexpr int kStreamed = 100000;
+
+// Reads the streamed table, one lookup per row, inside a transaction or outside one.
+void streaming(db::Database& server, bool inTransaction) {
+    const double before = platform::peakResidentBytes() / (1024.0 * 1024.0);
+    const auto start = Clock::now();
+    if (inTransaction) server.startTransaction();
+    long long rows = 0;
+    std::size_t checksum = 0;
+    {
+        db::Query items(server.alias());
+        items.sql().add("select n, texto from darvo_fis.item order by n");
+        items.open();
+        db::Query lookup(server.alias());
+        lookup.sql().add("select RAZAO_SOCIAL NOME from DARVO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+        for (; !items.eof(); items.next()) {
+            lookup.close();
+            lookup.paramByName("empresa").asInteger(items.field(0).asInteger() % kRows + 1);
+            lookup.open();
+            checksum += lookup.field(0).asString().size() + items.field(1).asString().size();
+            ++rows;
+        }
+    }
+    if (inTransaction) server.commit();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double after = platform::peakResidentBytes() / (1024.0 * 1024.0);
+    std::printf("streaming %lld rows with a lookup per row (postgresql, %s): %.2f s, peak %.1f MB -> %.1f MB "
+                "(+%.1f MB), checksum %zu\n",
+                rows, inTransaction ? "in a transaction" : "no transaction", seconds, before, after, after - before,
+                checksum);
+}
+
 }  // namespace
 
 int main() {
@@ -95,6 +130,10 @@ int main() {
     server.open(uri);
     server.exec("SET client_min_messages TO warning; DROP SCHEMA IF EXISTS darvo_fis CASCADE; CREATE SCHEMA darvo_fis");
     fill(server);
+    server.exec("CREATE TABLE darvo_fis.item AS SELECT g AS n, rpad('Item ' || g, 60, '.') AS texto "
+                "FROM generate_series(1, " + std::to_string(kStreamed) + ") g");
+    streaming(server, true);
+    streaming(server, false);
     constexpr int kLookups = 20000;  // each one a round trip to the server
     auto* conn = dynamic_cast<db::postgresql::Connection*>(server.handle());
     if (!conn) return 1;

@@ -218,5 +218,160 @@ TEST_F(ServerBackend, ARowStreamOutlivesStatementsRunWhileItIsRead) {
     EXPECT_EQ(items.recordCount(), 3);
 }
 
+// Long results on the server: read through a cursor a page at a time, with other statements run between rows.
+class ServerCursor : public ServerBackend {
+protected:
+    static constexpr int kRows = 25000;
+    void SetUp() override {
+        ServerBackend::SetUp();
+        if (IsSkipped()) return;
+        database.exec("CREATE TABLE darvo_fin.linha AS SELECT g::numeric(6) AS n, ('L' || g)::varchar(20) AS texto "
+                      "FROM generate_series(1, " + std::to_string(kRows) + ") g;"
+                      "ALTER TABLE darvo_fin.linha ADD PRIMARY KEY (n);"
+                      "CREATE TABLE darvo_fin.copia (n numeric(6))");
+    }
+    std::int64_t copies() { return std::stoll(one("select count(*) from darvo_fin.copia")); }
+    void copy(std::int64_t n) {
+        Query insert(database);
+        insert.sql().add("insert into darvo_fin.copia (n) values (:n)");
+        insert.paramByName("n").asInteger(n);
+        insert.execSQL();
+    }
+};
+
+TEST_F(ServerCursor, LongResultsStreamWhileOtherStatementsRunBetweenTheirRows) {
+    // What happens to the transaction at row 7000; the copies written every 5000th row that stay.
+    enum class Midway { NoTransaction, Nothing, Commit, Rollback };
+    struct Case {
+        Midway midway;
+        std::int64_t copiesLeft;
+    } cases[] = {{Midway::NoTransaction, 5}, {Midway::Nothing, 5}, {Midway::Commit, 5}, {Midway::Rollback, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.midway));
+        database.exec("DELETE FROM darvo_fin.copia");
+        if (c.midway != Midway::NoTransaction) database.startTransaction();
+        Query items(database);
+        items.sql().add("select n, texto from darvo_fin.linha order by n");
+        items.open();
+        Query lookup(database);
+        lookup.sql().add("select texto from darvo_fin.linha where n = :n");
+        std::int64_t expected = 0, wrong = 0;
+        for (; !items.eof(); items.next()) {
+            const std::int64_t n = items.field(0).asInteger();
+            lookup.close();
+            lookup.paramByName("n").asInteger(n);
+            lookup.open();
+            if (n != ++expected || lookup.field(0).asString() != items.field(1).asString()) ++wrong;
+            if (n % 5000 == 0) {
+                copy(n);
+                // Another long query read across a page, then let go of, while the first one is open.
+                Query other(database);
+                other.sql().add("select n from darvo_fin.linha where n > :n order by n");
+                other.paramByName("n").asInteger(n - 3000);
+                other.open();
+                for (int k = 1; k <= 1500; ++k, other.next())
+                    if (other.field(0).asInteger() != n - 3000 + k) ++wrong;
+            }
+            if (n == 7000 && c.midway == Midway::Commit) {
+                // The library's log writer commits inside its block.
+                Query log(database);
+                log.sql().add("Begin INSERT INTO darvo_fin.copia (n) VALUES (0); COMMIT; End;");
+                log.execSQL();
+                database.exec("DELETE FROM darvo_fin.copia WHERE n = 0");
+                EXPECT_FALSE(database.inTransaction());
+            }
+            if (n == 7000 && c.midway == Midway::Rollback) database.rollback();
+        }
+        EXPECT_EQ(expected, kRows);
+        EXPECT_EQ(wrong, 0);
+        if (database.inTransaction()) database.commit();
+        EXPECT_EQ(copies(), c.copiesLeft);
+    }
+}
+
+TEST_F(ServerCursor, ALongResultGoesBackToItsFirstRowAndCounts) {
+    Query items(database);
+    items.sql().add("select n from darvo_fin.linha where n > :desde order by n");
+    items.paramByName("desde").asInteger(100);
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        if (inTransaction) database.startTransaction();
+        items.open();
+        for (int k = 0; k < 2500; ++k) items.next();
+        EXPECT_EQ(items.field(0).asInteger(), 2601);
+        EXPECT_EQ(items.recordCount(), kRows - 100);
+        items.first();
+        EXPECT_EQ(items.field(0).asInteger(), 101);
+        std::int64_t rows = 0, sum = 0;
+        for (; !items.eof(); items.next(), ++rows) sum += items.field(0).asInteger();
+        EXPECT_EQ(rows, kRows - 100);
+        EXPECT_EQ(sum, std::int64_t{kRows} * (kRows + 1) / 2 - 100 * 101 / 2);
+        items.close();
+        if (inTransaction) database.commit();
+    }
+}
+
+TEST_F(ServerCursor, AnErrorMidwayGivesTheServersMessageAndTheConnectionGoesOn) {
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        // The first run finds the result long (and may meet the error then); the next reads it through a cursor:
+        // inside a transaction it meets the error on its fifth page; outside one the server reads the cursor's
+        // rest when it opens, so the error comes there.
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            if (inTransaction) database.startTransaction();
+            Query items(database);
+            items.sql().add("select n, 1 / (n - :zero) q from darvo_fin.linha order by n");
+            items.paramByName("zero").asInteger(5000 + (inTransaction ? 1 : 0));
+            std::int64_t read = 0;
+            try {
+                for (items.open(); !items.eof(); items.next()) {
+                    ASSERT_EQ(items.field(0).asInteger(), ++read);
+                }
+                ADD_FAILURE() << "read to the end";
+            } catch (const Error& e) {
+                EXPECT_NE(std::string(e.what()).find("division by zero"), std::string::npos) << e.what();
+            }
+            if (run == 2 && inTransaction) {
+                EXPECT_GT(read, 1000);  // past the first page
+                EXPECT_LT(read, 5001);
+                EXPECT_THROW(items.next(), Error);  // the same failure again, not a silent end
+            }
+            items.close();
+            if (inTransaction) {
+                EXPECT_THROW(one("select count(*) from darvo_fin.linha"), Error);  // the server refuses until rollback
+                database.rollback();
+            }
+            // The connection, its cursor names and long results go on.
+            Query again(database);
+            again.sql().add("select n from darvo_fin.linha order by n");
+            again.open();
+            std::int64_t rows = 0;
+            for (; !again.eof(); again.next()) ++rows;
+            EXPECT_EQ(rows, kRows);
+        }
+    }
+}
+
+TEST_F(ServerCursor, AQueryWhoseFailedTransactionIsRolledBackSaysItsRowsAreGone) {
+    database.startTransaction();
+    Query items(database);
+    items.sql().add("select n from darvo_fin.linha order by n");
+    items.open();
+    EXPECT_THROW(one("select 1 / 0 from dual"), Error);
+    database.rollback();  // the server drops the cursor with the transaction
+    try {
+        for (; !items.eof(); items.next()) {
+        }
+        ADD_FAILURE() << "read to the end of rows the server no longer has";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("rolled back"), std::string::npos) << e.what();
+    }
+    items.close();
+    EXPECT_EQ(one("select count(*) from darvo_fin.linha"), std::to_string(kRows));
+    items.open();
+    EXPECT_EQ(items.field(0).asInteger(), 1);
+}
+
 }  // namespace
 }  // namespace darvo::db

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 
 #include "platform/db/sqlite/translator.h"
 #include "platform/errors.h"
@@ -224,14 +225,14 @@ Variant blob(const char* text) {
     return Variant(std::move(b));
 }
 
-// A column of a row result, read as a field of the given type.
-void readValue(PGresult* r, int i, FieldType type, Variant& value) {
-    if (PQgetisnull(r, 0, i)) {
+// A column of a row of a result, read as a field of the given type.
+void readValue(PGresult* r, int row, int i, FieldType type, Variant& value) {
+    if (PQgetisnull(r, row, i)) {
         value = Variant();
         return;
     }
-    const char* p = PQgetvalue(r, 0, i);
-    const std::string_view text(p, static_cast<std::size_t>(PQgetlength(r, 0, i)));
+    const char* p = PQgetvalue(r, row, i);
+    const std::string_view text(p, static_cast<std::size_t>(PQgetlength(r, row, i)));
     const unsigned oid = PQftype(r, i);
     if (oid == kBytea) {
         value = blob(p);
@@ -273,8 +274,13 @@ void readValue(PGresult* r, int i, FieldType type, Variant& value) {
 
 }  // namespace
 
-// A running query read one row at a time (single-row mode). Another statement on the connection makes it keep
-// its remaining rows first, as the server runs one statement at a time per connection.
+// Rows read from the server at a time: a page keeps the client's memory flat while lookups run between pages
+// (bench-db_lookup: 1000 reads as fast as 5000, which costs 10 MB more; 200 is a third slower).
+constexpr int kPage = 1000;
+
+// A running query. A result of a page or less comes whole from one statement; a longer one is read through a
+// server cursor a page at a time. Either way the connection is free between reads, so other statements run
+// while the query is read, and a cursor outlives a commit (WITH HOLD) as Oracle's do.
 class Cursor final : public db::Cursor {
 public:
     Cursor(std::shared_ptr<Connection> conn, std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values)
@@ -284,8 +290,8 @@ public:
         start();
     }
     ~Cursor() override {
-        finish();
-        clearRows();
+        letGo();
+        clearPages();
         if (meta_) PQclear(meta_);
     }
 
@@ -318,31 +324,43 @@ public:
         }
     }
     bool next(std::span<const ColumnRead> reads) override {
-        if (current_) {
-            PQclear(current_);
-            current_ = nullptr;
+        if (!pages_.empty()) ++at_;
+        for (;;) {
+            if (!pages_.empty() && at_ < PQntuples(pages_.front())) break;
+            if (!pages_.empty()) {
+                PQclear(pages_.front());
+                pages_.pop_front();
+                at_ = 0;
+                continue;
+            }
+            if (exhausted_) return false;
+            if (!lost_.empty()) throw Error(lost_);
+            if (failure_) std::rethrow_exception(failure_);
+            try {
+                page(conn_->fetch(slot_));
+            } catch (...) {
+                // The statement failed on the server: every later read gives the same error.
+                failure_ = std::current_exception();
+                letGo();
+                throw;
+            }
         }
-        PGresult* r = take();
-        if (!r) return false;
-        current_ = r;
         ++row_;
         for (const ColumnRead& c : reads) read(c.index, c.type, *c.value);
         return true;
     }
     void read(int i, FieldType type, Variant& value) const override {
         if (i == rownumColumn_) value = Variant(static_cast<long long>(row_));
-        else readValue(current_, i, type, value);
+        else if (pages_.empty()) value = Variant();
+        else readValue(pages_.front(), at_, i, type, value);
     }
     void rewind() override {
-        finish();
-        clearRows();
-        if (current_) PQclear(current_);
-        current_ = nullptr;
+        letGo();
+        clearPages();
         row_ = 0;
         start();
     }
     std::int64_t count() override {
-        conn_->claim();
         const auto& st = plan_->statements.front();
         std::vector<const Variant*> ptrs;
         for (auto& v : values_) ptrs.push_back(&v);
@@ -355,12 +373,16 @@ public:
         return std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
     }
 
-    // Reads the rest of the result into memory, freeing the connection.
+    // Before a rollback drops the cursor: reads the rest of its rows into memory, as the rows read so far were
+    // those of before the rollback.
     void keepRows() {
-        while (streaming_) {
-            PGresult* r = fetch();
-            if (r) rows_.push_back(r);
-        }
+        if (slot_ < 0) return;
+        page(conn_->fetch(slot_, true), true);
+    }
+    // The server dropped the cursor (why: what the reader is told if it reads on).
+    void lost(const char* why) {
+        slot_ = -1;
+        if (!exhausted_) lost_ = why;
     }
 
 private:
@@ -372,68 +394,87 @@ private:
     void start() {
         std::vector<const Variant*> ptrs;
         for (auto& v : values_) ptrs.push_back(&v);
-        conn_->claim();
-        conn_->send(plan_->statements.front().sql, ptrs);
-        if (!PQsetSingleRowMode(conn_->handle())) throw Error("The database server refused row-by-row reading");
-        streaming_ = true;
-        conn_->streaming(this);
-        // The first result carries the columns (a row, or the end of an empty result).
-        PGresult* first = fetch();
-        if (first) rows_.push_back(first);
-        if (!meta_) {
-            if (rows_.empty()) throw Error("The database server gave no result description");
-            meta_ = PQcopyResult(rows_.front(), PG_COPYRES_ATTRS);
+        exhausted_ = false;
+        lost_.clear();
+        failure_ = nullptr;
+        at_ = -1;
+        const std::string& sql = plan_->statements.front().sql;
+        if (!conn_->large(sql) && readWhole(ptrs)) return;
+        slot_ = conn_->acquire(this);
+        PGresult* first = nullptr;
+        try {
+            first = conn_->declare(slot_, sql, ptrs);
+        } catch (...) {
+            letGo();
+            throw;
         }
+        if (!meta_) meta_ = PQcopyResult(first, PG_COPYRES_ATTRS);
+        page(first);
     }
 
-    // The next row from the server, or nullptr at the end (the result drained, the connection free).
-    PGresult* fetch() {
-        while (streaming_) {
-            PGresult* r = PQgetResult(conn_->handle());
-            if (!r) {
-                streaming_ = false;
-                conn_->done(this);
-                break;
-            }
+    // Most queries are lookups of a row or a few: they run as they are, one statement, and come whole. A result
+    // longer than a page is let go of before any of its rows is handed out and read through a cursor instead
+    // (the statement runs again, as it does when a query goes back to its first row); the connection remembers
+    // the statement as a long one.
+    bool readWhole(const std::vector<const Variant*>& values) {
+        const std::string& sql = plan_->statements.front().sql;
+        PGconn* pg = conn_->handle();
+        conn_->send(sql, values);
+        if (!PQsetSingleRowMode(pg)) conn_->fail(nullptr, "single-row mode");
+        int rows = 0;
+        bool whole = true;
+        PGresult* error = nullptr;
+        while (PGresult* r = PQgetResult(pg)) {
             const auto status = PQresultStatus(r);
-            if (status == PGRES_SINGLE_TUPLE) return r;
-            if (status == PGRES_TUPLES_OK) {
+            if (status == PGRES_SINGLE_TUPLE && whole && !error) {
                 if (!meta_) meta_ = PQcopyResult(r, PG_COPYRES_ATTRS);
-                PQclear(r);
-                continue;  // the end; the next call frees the connection
+                if (++rows <= kPage) {
+                    pages_.push_back(r);
+                    continue;
+                }
+                whole = false;  // read on to free the connection
+                conn_->markLarge(sql);
+            } else if (status == PGRES_TUPLES_OK) {
+                if (!meta_) meta_ = PQcopyResult(r, PG_COPYRES_ATTRS);
+            } else if (status != PGRES_SINGLE_TUPLE && !error) {
+                error = r;
+                continue;
             }
-            std::string message = PQresultErrorMessage(r);
             PQclear(r);
-            finish();
-            throw Error(message.empty() ? std::string("database server error") : message);
         }
-        return nullptr;
+        if (error) {
+            clearPages();
+            Result failed(error);
+            conn_->fail(error, "query");
+        }
+        if (whole) {
+            exhausted_ = true;
+            return true;
+        }
+        clearPages();
+        return false;
     }
 
-    PGresult* take() {
-        if (!rows_.empty()) {
-            PGresult* r = rows_.front();
-            rows_.pop_front();
-            return r;
-        }
-        return fetch();
-    }
-
-    void finish() {
-        while (streaming_) {
-            PGresult* r = PQgetResult(conn_->handle());
-            if (!r) {
-                streaming_ = false;
-                conn_->done(this);
-            } else {
-                PQclear(r);
-            }
+    // Takes a page from the server (owning it); a short page is the last, and the server cursor is let go.
+    void page(PGresult* r, bool last = false) {
+        const int n = PQntuples(r);
+        if (n > 0) pages_.push_back(r);
+        else PQclear(r);
+        if (last || n < kPage) {
+            exhausted_ = true;
+            letGo();
         }
     }
 
-    void clearRows() {
-        for (PGresult* r : rows_) PQclear(r);
-        rows_.clear();
+    void letGo() {
+        if (slot_ >= 0) conn_->release(slot_);
+        slot_ = -1;
+    }
+
+    void clearPages() {
+        for (PGresult* r : pages_) PQclear(r);
+        pages_.clear();
+        at_ = -1;
     }
 
     std::shared_ptr<Connection> conn_;
@@ -441,9 +482,12 @@ private:
     std::vector<Variant> values_;
     int rownumColumn_ = -1;
     PGresult* meta_ = nullptr;
-    PGresult* current_ = nullptr;
-    std::deque<PGresult*> rows_;
-    bool streaming_ = false;
+    std::deque<PGresult*> pages_;  // the front holds the current row, at_
+    int at_ = -1;
+    int slot_ = -1;           // the server cursor's slot while it has rows to give
+    bool exhausted_ = false;  // every row has come from the server
+    std::string lost_;        // why the server dropped the cursor before its last row
+    std::exception_ptr failure_;
 };
 
 Plan PostgresDialect::translate(std::string_view oracleSql) const { return sqlite::translate(oracleSql, target()); }
@@ -489,7 +533,9 @@ Connection::~Connection() { close(); }
 
 void Connection::close() {
     if (!conn_) return;
-    claim();
+    for (Slot& s : slots_)
+        if (s.owner) s.owner->lost("The database connection is closed");
+    slots_.clear();
     PQfinish(conn_);
     conn_ = nullptr;
 }
@@ -505,14 +551,6 @@ const Dialect& Connection::dialect() const {
 
 std::unique_ptr<db::Cursor> Connection::open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) {
     return std::make_unique<Cursor>(std::shared_ptr<Connection>(shared_from_this(), this), std::move(plan), values);
-}
-
-void Connection::claim() {
-    if (streaming_) {
-        Cursor* c = streaming_;
-        c->keepRows();
-        streaming_ = nullptr;
-    }
 }
 
 void Connection::fail(pg_result* result, const std::string& what) const {
@@ -550,13 +588,161 @@ void Connection::send(const std::string& sql, const std::vector<const Variant*>&
         fail(nullptr, "send");
 }
 
+int Connection::acquire(Cursor* owner) {
+    if (!conn_) throw Error("The database connection is closed");
+    std::size_t i = 0;
+    while (i < slots_.size() && (slots_[i].owner || slots_[i].retired)) ++i;
+    if (i == slots_.size()) slots_.emplace_back();
+    slots_[i].owner = owner;
+    return static_cast<int>(i);
+}
+
+void Connection::release(int slot) { slots_[static_cast<std::size_t>(slot)].owner = nullptr; }
+
+PGresult* Connection::declare(int slot, const std::string& sql, const std::vector<const Variant*>& values) {
+    const Bound b(values);
+    const std::string cursor = cursorName(slot);
+    const std::string& declaration = prepared(
+        "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + sql + '\n' + b.signature(), static_cast<int>(values.size()));
+    const std::string& first = prepared("FETCH " + std::to_string(kPage) + " FROM " + cursor + '\n', 0);
+    // Cursors let go of go first, this slot's own former one among them.
+    std::vector<std::size_t> closing;
+    std::vector<const std::string*> closes;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (s.exists && !s.retired && (!s.owner || i == static_cast<std::size_t>(slot))) {
+            closing.push_back(i);
+            closes.push_back(&prepared("CLOSE " + cursorName(static_cast<int>(i)) + '\n', 0));
+        }
+    }
+    const bool inTransaction = transactionOpen();
+    if (!PQenterPipelineMode(conn_)) fail(nullptr, "declare");
+    bool sent = true;
+    for (const std::string* close : closes)
+        sent = sent && PQsendQueryPrepared(conn_, close->c_str(), 0, nullptr, nullptr, nullptr, 0);
+    sent = sent && PQsendQueryPrepared(conn_, declaration.c_str(), static_cast<int>(values.size()), b.values.data(),
+                                       b.lengths.data(), b.formats.data(), 0);
+    sent = sent && PQsendQueryPrepared(conn_, first.c_str(), 0, nullptr, nullptr, nullptr, 0);
+    sent = sent && PQpipelineSync(conn_);
+    // The results, one query after the other, up to the synchronisation point.
+    std::size_t query = 0;
+    bool declared = false;
+    PGresult* page = nullptr;
+    PGresult* error = nullptr;
+    while (sent) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            if (PQstatus(conn_) == CONNECTION_BAD) break;
+            ++query;
+            continue;
+        }
+        const auto status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (status == PGRES_COMMAND_OK && query < closing.size()) slots_[closing[query]].exists = false;
+        else if (status == PGRES_COMMAND_OK && query == closing.size()) declared = true;
+        else if (status == PGRES_TUPLES_OK && query == closing.size() + 1 && !page) {
+            page = r;
+            continue;
+        } else if (status != PGRES_PIPELINE_ABORTED && status != PGRES_COMMAND_OK && !error) {
+            error = r;
+            continue;
+        }
+        PQclear(r);
+    }
+    PQexitPipelineMode(conn_);
+    Slot& s = slots_[static_cast<std::size_t>(slot)];
+    if (sent && !error && page && declared) {
+        s.exists = true;
+        s.held = !inTransaction;  // the implicit transaction committed, keeping it
+        return page;
+    }
+    // Inside a transaction, a declared cursor lives on in the failed transaction until it is rolled back; outside
+    // one, the failed implicit transaction took it.
+    s.exists = declared && inTransaction;
+    s.held = false;
+    if (page) PQclear(page);
+    Result failed(error);
+    fail(error, "declare");
+}
+
+PGresult* Connection::fetch(int slot, bool all) {
+    if (!conn_) throw Error("The database connection is closed");
+    const std::string& name =
+        prepared("FETCH " + (all ? std::string("ALL") : std::to_string(kPage)) + " FROM " + cursorName(slot) + '\n', 0);
+    PGresult* r = PQexecPrepared(conn_, name.c_str(), 0, nullptr, nullptr, nullptr, 0);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK) return r;
+    Result failed(r);
+    Slot& s = slots_[static_cast<std::size_t>(slot)];
+    if (s.held) {
+        // A cursor kept from an earlier transaction stays on the server, failed: outside a transaction it can be
+        // closed now; inside one its name is given up.
+        s.retired = true;
+        if (!transactionOpen() && PQstatus(conn_) == CONNECTION_OK) {
+            Result closed(PQexec(conn_, ("CLOSE " + cursorName(slot)).c_str()));
+            if (PQresultStatus(closed.r) == PGRES_COMMAND_OK) s.retired = s.exists = false;
+        }
+    }
+    fail(r, "fetch");
+}
+
+bool Connection::transactionOpen() const {
+    const auto status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+void Connection::ended(bool committed) {
+    for (Slot& s : slots_) {
+        if (!s.exists || s.held) continue;
+        if (committed) {
+            s.held = true;
+            continue;
+        }
+        s.exists = false;
+        if (s.owner) s.owner->lost("The rest of the query's rows is gone: the transaction it was read in was rolled back");
+        s.owner = nullptr;
+    }
+}
+
+void Connection::commit() {
+    // Cursors let go of inside the transaction are closed with it, or the server would keep their rest.
+    std::string sql;
+    std::vector<std::size_t> closing;
+    if (conn_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].exists && !slots_[i].owner && !slots_[i].held && !slots_[i].retired) {
+                sql += "CLOSE " + cursorName(static_cast<int>(i)) + "; ";
+                closing.push_back(i);
+            }
+    exec(sql + "COMMIT");
+    for (std::size_t i : closing) slots_[i].exists = false;
+}
+
+void Connection::rollback() {
+    // Oracle's cursors read on after a rollback, as they were: the cursors the transaction declared keep the rest
+    // of their rows before it goes.
+    if (conn_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
+        for (Slot& s : slots_)
+            if (s.owner && s.exists && !s.held && !s.retired) {
+                try {
+                    s.owner->keepRows();
+                } catch (const std::exception&) {
+                    // The transaction failed with it; the cursor is dropped with the rollback.
+                }
+            }
+    exec("ROLLBACK");
+}
+
 std::int64_t Connection::run(const Statement& st, const std::vector<const Variant*>& values) {
-    claim();
     const Bound b(values);
     const std::string& name = prepared(st.sql + '\n' + b.signature(), static_cast<int>(values.size()));
+    const bool wasOpen = transactionOpen();
     Result r(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), b.values.data(), b.lengths.data(),
                             b.formats.data(), 0));
     const auto status = PQresultStatus(r.r);
+    if (wasOpen && !transactionOpen()) ended(std::string_view(PQcmdStatus(r.r)) == "COMMIT");
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.r, "execute");
     // DDL may change what prepared statements read.
     if (st.ddl) {
@@ -568,18 +754,14 @@ std::int64_t Connection::run(const Statement& st, const std::vector<const Varian
 
 void Connection::exec(std::string_view sql) {
     if (!conn_) throw Error("The database connection is closed");
-    claim();
+    const bool wasOpen = transactionOpen();
     Result r(PQexec(conn_, std::string(sql).c_str()));
     const auto status = PQresultStatus(r.r);
+    if (wasOpen && !transactionOpen()) ended(std::string_view(PQcmdStatus(r.r)) == "COMMIT");
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) fail(r.r, "exec");
 }
 
-bool Connection::inTransaction() const {
-    if (!conn_) return false;
-    const_cast<Connection*>(this)->claim();
-    const auto status = PQtransactionStatus(conn_);
-    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
-}
+bool Connection::inTransaction() const { return conn_ && transactionOpen(); }
 
 void Connection::setServerClock(std::optional<DateTime> at) {
     const std::string value = at ? toIsoText(*at) : std::string();  // digits and separators only

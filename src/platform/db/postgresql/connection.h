@@ -1,10 +1,11 @@
 #pragma once
 // The server backend on libpq: a connection from a postgresql:// URI, the library's Oracle text translated for the
-// server, each statement prepared once per connection, rows streamed one at a time.
+// server, each statement prepared once per connection, rows read through server cursors a page at a time.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/backend.h"
@@ -37,8 +38,8 @@ public:
     std::unique_ptr<db::Cursor> open(std::shared_ptr<const Plan> plan, const std::vector<const Variant*>& values) override;
     void exec(std::string_view sql) override;
     void begin() override { exec("BEGIN"); }
-    void commit() override { exec("COMMIT"); }
-    void rollback() override { exec("ROLLBACK"); }
+    void commit() override;
+    void rollback() override;
     bool inTransaction() const override;
     Variant lastInsertIdentity() const override { return Variant(); }
     void setServerClock(std::optional<DateTime> at) override;
@@ -48,15 +49,23 @@ public:
     pg_conn* handle() const { return conn_; }
     // The name of the statement prepared for the text on this connection (prepared at its first use).
     const std::string& prepared(const std::string& sql, int paramCount);
-    // Sends a prepared statement with its values (text format; empty text as Null).
-    void send(const std::string& name, const std::vector<const Variant*>& values);
-    // Before another statement uses the connection, the cursor streaming on it keeps its remaining rows.
-    void claim();
-    void streaming(Cursor* cursor) { streaming_ = cursor; }
-    void done(Cursor* cursor) {
-        if (streaming_ == cursor) streaming_ = nullptr;
-    }
     [[noreturn]] void fail(pg_result* result, const std::string& what) const;
+    // Sends a prepared statement with its values (text format; empty text as Null).
+    void send(const std::string& sql, const std::vector<const Variant*>& values);
+    // Statements whose rows have filled more than a page: they are read through a cursor from the start.
+    bool large(const std::string& sql) const { return large_.count(sql) != 0; }
+    void markLarge(const std::string& sql) { large_.insert(sql); }
+
+    // Server cursors, named by slot ("darvo_c0", "darvo_c1"...) so that each name's DECLARE is prepared once.
+    // A cursor takes a free slot, declares its query under it and reads the first page in one round trip, the
+    // cursors let go of since closed in the same trip.
+    int acquire(Cursor* owner);
+    // The owner is done with the slot; its server cursor is closed with the next declaration or commit.
+    void release(int slot);
+    pg_result* declare(int slot, const std::string& sql, const std::vector<const Variant*>& values);
+    // The next page of the slot's cursor (all: the rest of it).
+    pg_result* fetch(int slot, bool all = false);
+    static std::string cursorName(int slot) { return "darvo_c" + std::to_string(slot); }
 
 protected:
     std::int64_t run(const Statement& statement, const std::vector<const Variant*>& values) override;
@@ -64,8 +73,24 @@ protected:
 private:
     pg_conn* conn_;
     std::unordered_map<std::string, std::string> prepared_;
+
+    bool transactionOpen() const;
+    // The transaction ended: the cursors it declared are kept by the server (WITH HOLD) or dropped with it.
+    void ended(bool committed);
+
+    // A server cursor slot. exists: the server has a cursor under the name (closed before the name is declared
+    // again); held: it outlives its transaction (declared outside one, or its transaction committed); retired:
+    // its state on the server is unknown after an error, so the name is never used again.
+    struct Slot {
+        Cursor* owner = nullptr;
+        bool exists = false;
+        bool held = false;
+        bool retired = false;
+    };
+
     std::uint64_t statements_ = 0;
-    Cursor* streaming_ = nullptr;
+    std::vector<Slot> slots_;
+    std::unordered_set<std::string> large_;
 };
 
 }  // namespace darvo::db::postgresql
