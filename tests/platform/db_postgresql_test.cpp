@@ -82,6 +82,17 @@ protected:
         q.open();
         return q.field(0).asString();
     }
+    // Ends this session's server process from another session, as an administrator or a network fault would.
+    void endSession() {
+        const std::string pid = one("select pg_backend_pid() from dual");
+        Database admin{""};
+        admin.open(testing_db::serverUri());
+        Query end(admin);
+        // Waits for it to go.
+        end.sql().add("select case when pg_terminate_backend(" + pid + ", 10000) then 1 else 0 end from dual");
+        end.open();
+        ASSERT_EQ(end.field(0).asInteger(), 1);
+    }
     Database database{"Servidor"};
 };
 
@@ -218,6 +229,60 @@ TEST_F(ServerBackend, ARowStreamOutlivesStatementsRunWhileItIsRead) {
     EXPECT_EQ(items.recordCount(), 3);
 }
 
+// A lost connection fails the statement with a message that says so; the next statement connects again, for every
+// Database that shares the connection (the library's adopts the host's).
+TEST_F(ServerBackend, ALostConnectionFailsTheStatementAndTheNextOneConnectsAgain) {
+    Database library{"Biblioteca"};
+    library.adopt(database.handle());
+    database.setServerClock(makeDateTime(2024, 3, 5, 10, 30, 0));
+    const std::string pid = one("select pg_backend_pid() from dual");
+    endSession();
+    try {
+        one("select count(*) from darvo_fin.item");
+        ADD_FAILURE() << "ran on a lost connection";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("conexão com o servidor do banco de dados foi perdida"), std::string::npos)
+            << e.what();
+        EXPECT_FALSE(e.technical().empty());
+    }
+    EXPECT_FALSE(database.inTransaction());
+    Query q(library);
+    q.sql().add("select count(*) from darvo_fin.item");
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 3);
+    EXPECT_NE(one("select pg_backend_pid() from dual"), pid);
+    // The new session has what the backend set on the old one.
+    EXPECT_EQ(library.serverNow(), makeDateTime(2024, 3, 5, 10, 30, 0));
+}
+
+// The transaction the server lost is not carried on in a new session: statements are refused until the program
+// rolls it back, and nothing of it stays.
+TEST_F(ServerBackend, ATransactionLostWithTheConnectionMustBeRolledBack) {
+    auto insert = [&](int n) {
+        Query q(database);
+        q.sql().add("insert into darvo_fin.item (n, texto) values (:n, 'novo')");
+        q.paramByName("n").asInteger(n);
+        q.execSQL();
+    };
+    database.startTransaction();
+    insert(10);
+    endSession();
+    try {
+        insert(11);
+        ADD_FAILURE() << "ran on a lost connection";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("a transação em andamento foi desfeita"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(database.inTransaction());
+    EXPECT_THROW(insert(12), Error);
+    EXPECT_THROW(database.commit(), Error);
+    database.rollback();
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(one("select count(*) from darvo_fin.item where n >= 10"), "0");
+    insert(13);
+    EXPECT_EQ(one("select count(*) from darvo_fin.item where n >= 10"), "1");
+}
+
 // Long results on the server: read through a cursor a page at a time, with other statements run between rows.
 class ServerCursor : public ServerBackend {
 protected:
@@ -351,6 +416,33 @@ TEST_F(ServerCursor, AnErrorMidwayGivesTheServersMessageAndTheConnectionGoesOn) 
             EXPECT_EQ(rows, kRows);
         }
     }
+}
+
+TEST_F(ServerCursor, AQueryReadWhenTheConnectionIsLostFailsAndTheNextOneConnectsAgain) {
+    Query items(database);
+    items.sql().add("select n from darvo_fin.linha order by n");
+    items.open();
+    for (int k = 0; k < 10; ++k) items.next();
+    endSession();
+    std::int64_t read = 0;
+    try {
+        for (; !items.eof(); items.next()) ++read;
+        ADD_FAILURE() << "read to the end";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("foi perdida"), std::string::npos) << e.what();
+    }
+    EXPECT_LT(read, kRows);
+    EXPECT_THROW(items.next(), Error);
+    items.close();
+    items.open();
+    for (read = 0; !items.eof(); items.next()) ++read;
+    EXPECT_EQ(read, kRows);
+    // Lost before a long query opens: its cursor is declared on the dead connection.
+    items.close();
+    endSession();
+    EXPECT_THROW(items.open(), Error);
+    items.open();
+    EXPECT_EQ(items.field(0).asInteger(), 1);
 }
 
 TEST_F(ServerCursor, AQueryWhoseFailedTransactionIsRolledBackSaysItsRowsAreGone) {

@@ -19,6 +19,11 @@ enum Oid : unsigned {
     kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700
 };
 
+constexpr const char* kCannotConnect = "Não foi possível conectar ao servidor do banco de dados.";
+constexpr const char* kLost = "A conexão com o servidor do banco de dados foi perdida.";
+constexpr const char* kLostTransaction =
+    "A conexão com o servidor do banco de dados foi perdida e a transação em andamento foi desfeita.";
+
 // The server's clock unless the program fixed one for the session.
 constexpr const char* kClock =
     "coalesce(nullif(current_setting('darvo.server_clock', true), '')::timestamp(0), localtimestamp(0))";
@@ -361,6 +366,7 @@ public:
         start();
     }
     std::int64_t count() override {
+        conn_->ready();
         const auto& st = plan_->statements.front();
         std::vector<const Variant*> ptrs;
         for (auto& v : values_) ptrs.push_back(&v);
@@ -516,15 +522,49 @@ std::shared_ptr<Connection> Connection::connect(const std::string& uri) {
         std::string message = PQerrorMessage(conn);
         PQfinish(conn);
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        throw Error("Não foi possível conectar ao servidor do banco de dados.", message);
+        throw Error(kCannotConnect, message);
     }
     auto c = std::make_shared<Connection>(conn);
-    // Dates as ISO text both ways; Oracle's one-row table for this session.
-    c->exec("SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'; SET client_min_messages TO warning;"
-            "CREATE TEMP TABLE IF NOT EXISTS dual (dummy VARCHAR(1));"
-            "INSERT INTO dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM dual)");
-    c->exec(kOracleFunctions);
+    c->setUp();
     return c;
+}
+
+void Connection::setUp() {
+    // Dates as ISO text both ways; Oracle's one-row table for this session.
+    exec("SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'; SET client_min_messages TO warning;"
+         "CREATE TEMP TABLE IF NOT EXISTS dual (dummy VARCHAR(1));"
+         "INSERT INTO dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM dual)");
+    exec(kOracleFunctions);
+    if (clock_) setServerClock(clock_);
+}
+
+void Connection::ready() {
+    if (!conn_) throw Error("The database connection is closed");
+    if (lost_) {
+        // Statements meant for the transaction the server lost must not run on their own in a new session: it
+        // has to be rolled back first.
+        if (lostInTransaction_) throw Error(kLostTransaction);
+        // libpq connects again with what it was given (the password it read, never kept by us).
+        if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) PQexitPipelineMode(conn_);
+        PQreset(conn_);
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            std::string message = PQerrorMessage(conn_);
+            while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+            throw Error(kCannotConnect, message);
+        }
+        lost_ = false;
+        setUp();
+    }
+    lastOpen_ = transactionOpen();
+}
+
+void Connection::dropSession() {
+    lost_ = true;
+    lostInTransaction_ = lastOpen_;
+    for (Slot& s : slots_)
+        if (s.owner) s.owner->lost(kLost);
+    slots_.clear();
+    prepared_.clear();
 }
 
 Connection::Connection(pg_conn* conn) : conn_(conn) {}
@@ -553,10 +593,14 @@ std::unique_ptr<db::Cursor> Connection::open(std::shared_ptr<const Plan> plan, c
     return std::make_unique<Cursor>(std::shared_ptr<Connection>(shared_from_this(), this), std::move(plan), values);
 }
 
-void Connection::fail(pg_result* result, const std::string& what) const {
+void Connection::fail(pg_result* result, const std::string& what) {
     std::string message = result ? PQresultErrorMessage(result) : "";
     if (message.empty() && conn_) message = PQerrorMessage(conn_);
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    if (conn_ && PQstatus(conn_) == CONNECTION_BAD) {
+        dropSession();
+        throw Error(lostInTransaction_ ? kLostTransaction : kLost, message);
+    }
     throw Error(message.empty() ? "database server error in " + what : message);
 }
 
@@ -581,6 +625,7 @@ const std::string& Connection::prepared(const std::string& key, int paramCount) 
 }
 
 void Connection::send(const std::string& sql, const std::vector<const Variant*>& values) {
+    ready();
     const Bound b(values);
     const std::string& name = prepared(sql + '\n' + b.signature(), static_cast<int>(values.size()));
     if (!PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(values.size()), b.values.data(), b.lengths.data(),
@@ -589,7 +634,7 @@ void Connection::send(const std::string& sql, const std::vector<const Variant*>&
 }
 
 int Connection::acquire(Cursor* owner) {
-    if (!conn_) throw Error("The database connection is closed");
+    ready();
     std::size_t i = 0;
     while (i < slots_.size() && (slots_[i].owner || slots_[i].retired)) ++i;
     if (i == slots_.size()) slots_.emplace_back();
@@ -597,7 +642,9 @@ int Connection::acquire(Cursor* owner) {
     return static_cast<int>(i);
 }
 
-void Connection::release(int slot) { slots_[static_cast<std::size_t>(slot)].owner = nullptr; }
+void Connection::release(int slot) {
+    if (static_cast<std::size_t>(slot) < slots_.size()) slots_[static_cast<std::size_t>(slot)].owner = nullptr;
+}
 
 PGresult* Connection::declare(int slot, const std::string& sql, const std::vector<const Variant*>& values) {
     const Bound b(values);
@@ -721,6 +768,11 @@ void Connection::commit() {
 }
 
 void Connection::rollback() {
+    if (lost_ && lostInTransaction_) {
+        // The server rolled the transaction back when the session ended; the next statement connects again.
+        lostInTransaction_ = false;
+        return;
+    }
     // Oracle's cursors read on after a rollback, as they were: the cursors the transaction declared keep the rest
     // of their rows before it goes.
     if (conn_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
@@ -736,9 +788,10 @@ void Connection::rollback() {
 }
 
 std::int64_t Connection::run(const Statement& st, const std::vector<const Variant*>& values) {
+    ready();
+    const bool wasOpen = lastOpen_;
     const Bound b(values);
     const std::string& name = prepared(st.sql + '\n' + b.signature(), static_cast<int>(values.size()));
-    const bool wasOpen = transactionOpen();
     Result r(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), b.values.data(), b.lengths.data(),
                             b.formats.data(), 0));
     const auto status = PQresultStatus(r.r);
@@ -753,17 +806,18 @@ std::int64_t Connection::run(const Statement& st, const std::vector<const Varian
 }
 
 void Connection::exec(std::string_view sql) {
-    if (!conn_) throw Error("The database connection is closed");
-    const bool wasOpen = transactionOpen();
+    ready();
+    const bool wasOpen = lastOpen_;
     Result r(PQexec(conn_, std::string(sql).c_str()));
     const auto status = PQresultStatus(r.r);
     if (wasOpen && !transactionOpen()) ended(std::string_view(PQcmdStatus(r.r)) == "COMMIT");
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) fail(r.r, "exec");
 }
 
-bool Connection::inTransaction() const { return conn_ && transactionOpen(); }
+bool Connection::inTransaction() const { return conn_ && (lostInTransaction_ || transactionOpen()); }
 
 void Connection::setServerClock(std::optional<DateTime> at) {
+    clock_ = at;
     const std::string value = at ? toIsoText(*at) : std::string();  // digits and separators only
     exec("SELECT set_config('darvo.server_clock', '" + value + "', false)");
 }

@@ -49,7 +49,11 @@ public:
     pg_conn* handle() const { return conn_; }
     // The name of the statement prepared for the text on this connection (prepared at its first use).
     const std::string& prepared(const std::string& sql, int paramCount);
-    [[noreturn]] void fail(pg_result* result, const std::string& what) const;
+    // Throws the server's message; a lost connection is told as such and the session's state let go of.
+    [[noreturn]] void fail(pg_result* result, const std::string& what);
+    // Before a statement: connects again after a lost connection (refused while the program still holds the
+    // transaction the server lost, until it rolls it back).
+    void ready();
     // Sends a prepared statement with its values (text format; empty text as Null).
     void send(const std::string& sql, const std::vector<const Variant*>& values);
     // Statements whose rows have filled more than a page: they are read through a cursor from the start.
@@ -74,6 +78,9 @@ private:
     pg_conn* conn_;
     std::unordered_map<std::string, std::string> prepared_;
 
+    // The session's own settings, at the connection and again after a reconnection.
+    void setUp();
+    void dropSession();
     bool transactionOpen() const;
     // The transaction ended: the cursors it declared are kept by the server (WITH HOLD) or dropped with it.
     void ended(bool committed);
@@ -91,6 +98,10 @@ private:
     std::uint64_t statements_ = 0;
     std::vector<Slot> slots_;
     std::unordered_set<std::string> large_;
+    bool lost_ = false;               // the server connection was lost; the next statement connects again
+    bool lostInTransaction_ = false;  // ... with a transaction open, which the program has not rolled back yet
+    bool lastOpen_ = false;           // a transaction was open before the statement running
+    std::optional<DateTime> clock_;   // the server clock the program fixed, set again on a new session
 };
 
 }  // namespace darvo::db::postgresql
