@@ -13,7 +13,7 @@ namespace darvo::host {
 int cmdInitDemo(const Options& options) {
     std::string path = options.require("db");
     // A database, a document or a link at that path is someone's data: replaced only when asked for.
-    if (files::taken(path) && !options.has("substituir")) {
+    if (!options.has("substituir") && demo::demoDatabaseExists(path)) {
         std::fprintf(stderr, "darvo-host: %s already exists; use --substituir to replace it\n", path.c_str());
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "host_session.h"
+#include "platform/db/backend.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace darvo::host {
 
 HostSession::HostSession(const std::string& databasePath, int language, int company)
     : language_(language), company_(company) {
-    if (!std::filesystem::exists(databasePath))
+    if (!db::namesServer(databasePath) && !std::filesystem::exists(databasePath))
         throw Error("database " + databasePath + " not found (create it with: darvo-host init-demo --db FILE)");
     database_.open(databasePath);
     demo::registerModule(database_);

@@ -10,6 +10,7 @@
 
 #include "bancos.h"
 #include "commands.h"
+#include "platform/db/backend.h"
 #include "platform/errors.h"
 
 namespace darvo::host {
@@ -127,8 +128,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         return c;
     };
     auto banco = [](Comando& c, bool obrigatorio) {
-        c.valor("db", "Database file (darvo-host init-demo creates one)")->required()->check(
-            obrigatorio ? CLI::Validator(CLI::ExistingFile) : CLI::Validator(kArquivoGravavel));
+        // A server's URI is checked by connecting; a file by the file system.
+        CLI::Validator arquivo = obrigatorio ? CLI::Validator(CLI::ExistingFile) : CLI::Validator(kArquivoGravavel);
+        c.valor("db", "Database file (darvo-host init-demo creates one) or postgresql://user@host/database")
+            ->required()
+            ->check(CLI::Validator(
+                [arquivo](std::string& text) { return darvo::db::namesServer(text) ? std::string() : arquivo(text); },
+                "FILE|URI"));
     };
     const CLI::IsMember formatos({"tabela", "csv", "json"});
 

@@ -10,14 +10,17 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/query.h"
 #include "platform/db/sqlite/connection.h"
 #include "platform/db/variant.h"
 #include "platform/embedded.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/text/ascii.h"
 
 const darvo::EmbeddedFile* darvo_demo_seed_files();
 const darvo::EmbeddedFile* darvo_demo_returns_files();
+const darvo::EmbeddedFile* darvo_demo_server_files();
 
 namespace darvo::demo {
 namespace {
@@ -137,25 +140,70 @@ void registerModule(db::Database& database) {
     registerTreasuryFunctions(database);
 }
 
-void createDemoDatabase(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix, ec);
-    std::vector<const EmbeddedFile*> seeds;
-    for (const EmbeddedFile* f = darvo_demo_seed_files(); f && f->name; ++f)
-        if (std::string_view(f->name).ends_with(".sql")) seeds.push_back(f);
-    std::sort(seeds.begin(), seeds.end(),
+namespace {
+
+// The ERP's schemas as the seed files use them; on a server they are real schemas, replaced as a whole.
+constexpr const char* kSchemas[] = {"darvo", "darvo_coop", "darvo_fin", "darvo_fis", "darvo_ger", "darvo_mat", "darvo_ven"};
+
+// An embedded folder's .sql files in name order.
+std::vector<const EmbeddedFile*> scripts(const EmbeddedFile* files) {
+    std::vector<const EmbeddedFile*> out;
+    for (const EmbeddedFile* f = files; f && f->name; ++f)
+        if (std::string_view(f->name).ends_with(".sql")) out.push_back(f);
+    std::sort(out.begin(), out.end(),
               [](const EmbeddedFile* a, const EmbeddedFile* b) { return std::string_view(a->name) < std::string_view(b->name); });
-    db::Database database;
-    database.open(path);
-    registerModule(database);
-    for (const EmbeddedFile* f : seeds) {
+    return out;
+}
+
+void runSeeds(db::Database& database) {
+    for (const EmbeddedFile* f : scripts(darvo_demo_seed_files())) {
         try {
             database.executeScript(std::string_view(f->data, f->size));
         } catch (const std::exception& e) {
             throw Error(std::string("Demo seed ") + f->name + ": " + e.what());
         }
     }
+}
+
+void createOnServer(const std::string& uri) {
+    db::Database database;
+    database.open(uri);
+    std::string schemas;
+    for (const char* name : kSchemas) schemas += std::string(schemas.empty() ? "" : ", ") + name;
+    database.exec("DROP SCHEMA IF EXISTS " + schemas + " CASCADE");
+    for (const char* name : kSchemas) database.exec(std::string("CREATE SCHEMA ") + name);
+    runSeeds(database);
+    // The packages are the server's own code, in its language: run as written, after the tables they read.
+    for (const EmbeddedFile* f : scripts(darvo_demo_server_files())) {
+        try {
+            database.exec(std::string_view(f->data, f->size));
+        } catch (const std::exception& e) {
+            throw Error(std::string("Demo server script ") + f->name + ": " + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+bool demoDatabaseExists(const std::string& target) {
+    if (!db::namesServer(target)) return files::taken(target);
+    db::Database database;
+    database.open(target);
+    db::Query q(database);
+    q.sql().add("SELECT count(*) FROM information_schema.schemata WHERE schema_name = 'darvo'");
+    q.open();
+    return q.field(0).asInteger() > 0;
+}
+
+void createDemoDatabase(const std::string& target) {
+    if (db::namesServer(target)) return createOnServer(target);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(target + suffix, ec);
+    db::Database database;
+    database.open(target);
+    registerModule(database);
+    runSeeds(database);
 }
 
 std::filesystem::path escreveArquivoRetorno(std::string_view nome, const std::filesystem::path& dir) {

@@ -1,6 +1,7 @@
 #pragma once
 // The demo database: the ERP's schemas and seed data in one SQLite file, and the ERP's packages, functions and
-// sequences as code registered on a connection (they belong to the database, never to the library).
+// sequences as code registered on a connection (they belong to the database, never to the library); or the same
+// on a PostgreSQL server, the packages there as its own functions.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,9 +14,13 @@ namespace darvo::demo {
 // connection to a demo database calls this once.
 void registerModule(db::Database& database);
 
-// Creates a fresh demo database at path (an existing file is replaced): runs every seed file of
-// erp/db/seed/ in name order, each in one transaction.
-void createDemoDatabase(const std::string& path);
+// Creates a fresh demo database at target (an existing file is replaced): runs every seed file of erp/db/seed/ in
+// name order, each in one transaction. On a server (a postgresql:// URI) the ERP's schemas are dropped and made
+// again, and erp/db/servidor/ adds the packages, functions and sequences as the server's own code.
+void createDemoDatabase(const std::string& target);
+
+// Whether target already holds a database: a file (or link) at the path, or the ERP's schemas on the server.
+bool demoDatabaseExists(const std::string& target);
 
 // Writes the demo return file `nome` (one of erp/db/retorno, compiled in) into dir and returns its path; throws
 // for a name that is not there.

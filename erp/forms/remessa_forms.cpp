@@ -28,8 +28,9 @@ std::string sqlParametro() {
 }
 
 // The layouts that select a lot append "WHERE V..." lines, so the statement ends with the inline view V. The items
-// come in the order of the batch's index (its titles, then its transfers) and the totals from the item tables:
-// nothing is sorted or summed over the view, so a batch of any size streams.
+// come in the order of the item tables' keys (the batch's titles, then its transfers), stated so that every engine
+// gives the same file; each table's batch index already holds that order, so the engine merges the two sides as
+// they are read, without sorting, and the totals come from the item tables: a batch of any size streams.
 std::string sqlArquivo() {
     return "select /*PRG# 3613*/ V.*,\n"
            "       NVL((select SUM(X.valor_bruto) from darvo_fin.item_pagamento_eletronico X\n"
@@ -42,7 +43,8 @@ std::string sqlArquivo() {
            "         where X.sequencial_pagamento = :sequencial_pagamento) qtd_pagamentos\n"
            "  from (select I.* from darvo_fin.V_Item_Pagamento_Remessa I\n"
            "         where I.sequencial_pagamento = :sequencial_pagamento\n"
-           "           and I.data_pagamento_sem_formato = :data_pagamento) V";
+           "           and I.data_pagamento_sem_formato = :data_pagamento\n"
+           "         order by I.tipo, I.sequencial_item_pagamento) V";
 }
 
 std::string sqlRemessa() {

@@ -196,6 +196,16 @@ TEST_F(ServerBackend, OracleFunctionsMeanWhatTheyMeanOnTheEmbeddedFile) {
         {"to_date('31/01/2024 10:30:00', 'DD/MM/YYYY HH24:MI:SS')", 1, "2024-01-31 10:30:00"},
         {"to_char(to_date('14/03/2025', 'DD/MM/YYYY'), 'YYYYMMDD')", 1, "20250314"},
         {"to_char((to_number('12.50') + to_number('0.25')) * to_number('2'))", 1, "25.5"},
+        {"to_char(id * 7, 'FM000000')", 3, "000021"},
+        {"to_char(valor, '0000.00')", 1, " 0123.46"},
+        // Text in arithmetic is read as a number.
+        {"substr('a07', 2, 2) + 1", 1, "8"},
+        {"10 - substr('a07', 2, 2)", 1, "3"},
+        // REPLACE: an empty (Null) replacement removes; an empty result is Null.
+        {"replace(texto, 'ição', '')", 1, "Conce"},
+        {"replace(replace(texto, 'a', ''), 'bc', '')", 3, "(Null)"},
+        {"replace(texto, '', 'x')", 3, "abc"},
+        {"replace('a.b-c', '.')", 1, "ab-c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expr);

@@ -63,7 +63,7 @@ CREATE TABLE darvo_fin.parametro_pagamento_eletronico (
 );
 
 CREATE TABLE darvo_fin.modalidade_pagamento (
-  codigo_modalidade              VARCHAR2(2) PRIMARY KEY,
+  codigo_modalidade              VARCHAR2(3) PRIMARY KEY,
   descricao                      VARCHAR2(60) NOT NULL
 );
 
@@ -112,7 +112,7 @@ CREATE TABLE darvo_fin.titulo_pagar (
 CREATE TABLE darvo_fin.titulo_pagar_modalidade (
   id_titulo_pagar_modalidade     INTEGER PRIMARY KEY,
   sequencial_titulo_pagar        NUMBER NOT NULL,
-  modalidade_pagamento           VARCHAR2(2) NOT NULL,
+  modalidade_pagamento           VARCHAR2(3) NOT NULL,
   finalidade_doc                 VARCHAR2(5),
   codigo_banco_fornecedor        NUMBER(3),
   codigo_agencia_fornecedor      VARCHAR2(10),
@@ -126,7 +126,7 @@ CREATE TABLE darvo_fin.titulo_pagar_modalidade (
   codigo_compensacao             VARCHAR2(3),
   comp_tipo_servico              VARCHAR2(3),
   carteira                       VARCHAR2(3),
-  nosso_numero                   VARCHAR2(20),
+  nosso_numero                   VARCHAR2(30),
   numero_titulo_banco            VARCHAR2(20),
   campo_livre                    VARCHAR2(25),
   digito_codigo_barra            VARCHAR2(1),
@@ -165,7 +165,7 @@ CREATE TABLE darvo_fin.titulo_pagar_modalidade (
   codigo_receita_tributo         VARCHAR2(6),
   tipo_contribuinte              VARCHAR2(2),
   id_contribuinte                VARCHAR2(20),
-  exercicio                      VARCHAR2(4),
+  exercicio                      VARCHAR2(8),
   numero_referencia_tributo      VARCHAR2(20),
   valor_receita_bruta_acumulada  NUMBER(15,2),
   inscricao_estadual_tributo     VARCHAR2(20),
@@ -217,7 +217,7 @@ CREATE TABLE darvo_fin.item_pagamento_transferencia (
   codigo_empresa_destino         NUMBER NOT NULL,
   sequencial_conta_destino       NUMBER NOT NULL,
   valor                          NUMBER(15,2) NOT NULL,
-  modalidade_pagamento           VARCHAR2(2) NOT NULL,
+  modalidade_pagamento           VARCHAR2(3) NOT NULL,
   finalidade_doc                 VARCHAR2(5),
   tipo_conta                     VARCHAR2(1),
   tipo_conta_titulo_pagar        VARCHAR2(2),
@@ -428,7 +428,7 @@ SELECT X.sequencial_pagamento                                       sequencial_p
        X.codigo_compensacao                                         CODIGO_COMPENSACAO,
        CAST(NULL AS VARCHAR2(3))                                    COMP_TIPO_SERVICO,
        CAST(NULL AS VARCHAR2(3))                                    carteira,
-       CAST(NULL AS VARCHAR2(20))                                   nosso_numero,
+       CAST(NULL AS VARCHAR2(30))                                   nosso_numero,
        CAST(NULL AS VARCHAR2(20))                                   numero_titulo_banco,
        CAST(NULL AS VARCHAR2(25))                                   campo_livre,
        CAST(NULL AS VARCHAR2(1))                                    DIGITO_CODIGO_BARRA,
@@ -463,7 +463,7 @@ SELECT X.sequencial_pagamento                                       sequencial_p
        CAST(NULL AS VARCHAR2(6))                                    codigo_receita_tributo,
        CAST(NULL AS VARCHAR2(2))                                    tipo_contribuinte,
        CAST(NULL AS VARCHAR2(20))                                   id_contribuinte,
-       CAST(NULL AS VARCHAR2(4))                                    exercicio,
+       CAST(NULL AS VARCHAR2(8))                                    exercicio,
        CAST(NULL AS VARCHAR2(20))                                   numero_referencia_tributo,
        CAST(NULL AS NUMBER(15,2))                                   valor_receita_bruta_acumulada,
        CAST(NULL AS VARCHAR2(20))                                   inscricao_estadual_tributo,

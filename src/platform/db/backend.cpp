@@ -54,10 +54,13 @@ ServerConnect serverBackend() {
 
 }  // namespace
 
-std::shared_ptr<Connection> connect(const std::string& target) {
+bool namesServer(std::string_view target) {
     constexpr std::string_view kServer = "postgresql://";
-    if (target.size() >= kServer.size() && ascii::equalsNoCase(std::string_view(target).substr(0, kServer.size()), kServer))
-    {
+    return target.size() >= kServer.size() && ascii::equalsNoCase(target.substr(0, kServer.size()), kServer);
+}
+
+std::shared_ptr<Connection> connect(const std::string& target) {
+    if (namesServer(target)) {
         std::shared_ptr<Connection> connection;
         serverBackend()(target, connection);
         return connection;

@@ -137,5 +137,7 @@ protected:
 // Opens a connection: a `postgresql://` URI names a server, anything else is the path of an embedded database file
 // (created if needed).
 std::shared_ptr<Connection> connect(const std::string& target);
+// Whether the target is a server's URI rather than a file's path.
+bool namesServer(std::string_view target);
 
 }  // namespace darvo::db

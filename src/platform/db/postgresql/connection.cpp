@@ -33,9 +33,9 @@ constexpr const char* kClock =
 constexpr const char* kOracleFunctions = R"sql(
 DO $install$
 BEGIN
-  IF obj_description(to_regnamespace('darvo_oracle'), 'pg_namespace') IS NOT DISTINCT FROM 'darvo 1' THEN RETURN; END IF;
+  IF obj_description(to_regnamespace('darvo_oracle'), 'pg_namespace') IS NOT DISTINCT FROM 'darvo 2' THEN RETURN; END IF;
   PERFORM pg_advisory_xact_lock(hashtext('darvo_oracle'));
-  IF obj_description(to_regnamespace('darvo_oracle'), 'pg_namespace') IS NOT DISTINCT FROM 'darvo 1' THEN RETURN; END IF;
+  IF obj_description(to_regnamespace('darvo_oracle'), 'pg_namespace') IS NOT DISTINCT FROM 'darvo 2' THEN RETURN; END IF;
   CREATE SCHEMA IF NOT EXISTS darvo_oracle;
 
   CREATE OR REPLACE FUNCTION darvo_oracle.date_mask(mask text, fn text) RETURNS text
@@ -110,11 +110,20 @@ BEGIN
   LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT trim_scale(n::numeric)::text $f$;
   CREATE OR REPLACE FUNCTION darvo_oracle.to_char(s text) RETURNS text
   LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT s $f$;
+  -- Digit masks ('FM000999', '0000.00') mean the same on both; others are refused rather than guessed.
   CREATE OR REPLACE FUNCTION darvo_oracle.to_char(n numeric, mask text) RETURNS text
   LANGUAGE plpgsql IMMUTABLE STRICT AS $f$
   BEGIN
-    RAISE EXCEPTION 'TO_CHAR: number format not supported on the database server: %', mask;
+    IF upper(mask) !~ '^(FM)?[09]+([.][09]+)?$' THEN
+      RAISE EXCEPTION 'TO_CHAR: number format not supported on the database server: %', mask;
+    END IF;
+    RETURN pg_catalog.to_char(n, upper(mask));
   END $f$;
+
+  -- A Null (or empty) replacement removes what it replaces; an empty result is Null.
+  CREATE OR REPLACE FUNCTION darvo_oracle.replace(s text, old text, new text DEFAULT NULL) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $f$
+    SELECT CASE WHEN old IS NULL OR old = '' THEN s ELSE nullif(pg_catalog.replace(s, old, coalesce(new, '')), '') END $f$;
 
   -- Read as UTC so no hour is lost to a daylight-saving change of the server's zone.
   CREATE OR REPLACE FUNCTION darvo_oracle.to_date(s text, mask text) RETURNS timestamp
@@ -130,7 +139,24 @@ BEGIN
   CREATE OR REPLACE FUNCTION darvo_oracle.to_number(n numeric) RETURNS numeric
   LANGUAGE sql IMMUTABLE STRICT AS $f$ SELECT n $f$;
 
-  COMMENT ON SCHEMA darvo_oracle IS 'darvo 1';
+  -- Oracle reads text as a number in arithmetic ('07' + 1 is 8); found through the session's search path.
+  DECLARE
+    op text;
+    fn text;
+  BEGIN
+    FOR op, fn IN VALUES ('+', 'add'), ('-', 'sub'), ('*', 'mul'), ('/', 'div') LOOP
+      EXECUTE format('DROP OPERATOR IF EXISTS darvo_oracle.%s (text, numeric)', op);
+      EXECUTE format('DROP OPERATOR IF EXISTS darvo_oracle.%s (numeric, text)', op);
+      EXECUTE format('CREATE OR REPLACE FUNCTION darvo_oracle.text_%s(a text, b numeric) RETURNS numeric '
+                     'LANGUAGE sql IMMUTABLE AS $f$ SELECT darvo_oracle.to_number(a) %s b $f$', fn, op);
+      EXECUTE format('CREATE OR REPLACE FUNCTION darvo_oracle.%s_text(a numeric, b text) RETURNS numeric '
+                     'LANGUAGE sql IMMUTABLE AS $f$ SELECT a %s darvo_oracle.to_number(b) $f$', fn, op);
+      EXECUTE format('CREATE OPERATOR darvo_oracle.%s (LEFTARG = text, RIGHTARG = numeric, FUNCTION = darvo_oracle.text_%s)', op, fn);
+      EXECUTE format('CREATE OPERATOR darvo_oracle.%s (LEFTARG = numeric, RIGHTARG = text, FUNCTION = darvo_oracle.%s_text)', op, fn);
+    END LOOP;
+  END;
+
+  COMMENT ON SCHEMA darvo_oracle IS 'darvo 2';
 END $install$;
 )sql";
 
@@ -142,6 +168,7 @@ const sqlite::Target& target() {
         t.clock = kClock;
         t.storedIsoDates = false;
         t.oracleTypes = false;
+        t.looseTypes = false;
         t.hexLiterals = false;
         t.oracleFunctions = false;
         return t;
@@ -535,6 +562,7 @@ void Connection::setUp() {
          "CREATE TEMP TABLE IF NOT EXISTS dual (dummy VARCHAR(1));"
          "INSERT INTO dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM dual)");
     exec(kOracleFunctions);
+    exec("SET search_path TO \"$user\", public, darvo_oracle");
     if (clock_) setServerClock(clock_);
 }
 

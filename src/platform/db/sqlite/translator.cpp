@@ -178,6 +178,7 @@ public:
         if (kw == "DELETE" && !at(t, n, end, "FROM")) t[f].after = " FROM" + t[f].after;
         if (kw == "CREATE" || kw == "DROP" || kw == "ALTER") st.ddl = true;
         if ((kw == "CREATE" || kw == "ALTER") && !target_.oracleTypes) serverTypes(t, f, end);
+        if (kw == "CREATE" && target_.realSchemas) indexInTableSchema(t, n, end);
         st.countsChanges = kw == "INSERT" || kw == "UPDATE" || kw == "DELETE";
         if (kw == "SELECT" || kw == "WITH") {
             st.returnsRows = true;
@@ -206,6 +207,17 @@ public:
             for (const auto& [oracle, server] : kTypes)
                 if (equalsNoCase(t[i].text, oracle)) t[i].text = std::string(server);
         }
+    }
+
+    // An index lives in its table's schema on a server, which takes no schema before the index's name.
+    static void indexInTableSchema(Toks& t, std::size_t n, std::size_t end) {
+        if (at(t, n, end, "UNIQUE")) n = nextSig(t, n, end);
+        if (!at(t, n, end, "INDEX")) return;
+        const std::size_t schema = nextSig(t, n, end);
+        const std::size_t dot = nextSig(t, schema, end);
+        if (dot >= end || !isPunct(t[dot], ".") || !isErpSchema(bareName(t[schema]))) return;
+        t[schema].removed = true;
+        t[dot].removed = true;
     }
 
     void block(Toks& t, std::size_t f) {
@@ -284,6 +296,12 @@ private:
         for (std::size_t k = f + 1; k <= i; ++k) piece[k].removed = true;
         piece[f].kind = TokenKind::QuotedName;
         piece[f].text = quoted(name);
+        if (target_.realSchemas) {
+            // The schema's function: "package.member", or the member itself when there is no package.
+            const std::size_t dot = name.find('.');
+            if (dot != std::string::npos && isErpSchema(std::string_view(name).substr(0, dot)))
+                piece[f].text = name.substr(0, dot) + "." + quoted(name.substr(dot + 1));
+        }
         if (after >= end) piece[f].after += "()";
         Toks call;
         call.push_back(Token{TokenKind::Word, "SELECT", {}, {}, false});
@@ -555,8 +573,8 @@ private:
             ++k;
             if (!ok) continue;
             for (auto [from, to] : operands) {
-                t[from].before = "coalesce(" + t[from].before;
-                t[to].after += ", '')";
+                t[from].before = (target_.looseTypes ? "coalesce(" : "coalesce(CAST(") + t[from].before;
+                t[to].after += target_.looseTypes ? ", '')" : " AS TEXT), '')";
             }
             t[operands.front().first].before = "nullif(" + t[operands.front().first].before;
             t[operands.back().second].after += ", '')";
@@ -683,7 +701,7 @@ private:
     // the schema darvo_oracle.
     static bool withOracleMeaning(std::string_view upperName) {
         static constexpr std::string_view kNames[] = {"TRUNC",  "ADD_MONTHS", "LAST_DAY", "SUBSTR",
-                                                      "TO_CHAR", "TO_DATE",   "TO_NUMBER"};
+                                                      "TO_CHAR", "TO_DATE",   "TO_NUMBER", "REPLACE"};
         for (auto n : kNames)
             if (upperName == n) return true;
         return false;

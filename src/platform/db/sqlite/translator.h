@@ -31,6 +31,7 @@ struct Target {
     bool storedIsoDates = true;      // dates are ISO text: TO_CHAR of a numeric date mask goes to strftime
     bool oracleTypes = true;         // the engine takes NUMBER, VARCHAR2, DATE, BLOB in DDL as they are
     bool hexLiterals = true;         // X'0102' is a blob literal
+    bool looseTypes = true;          // a number takes text's place where text is expected (else cast to it)
     bool oracleFunctions = true;     // DECODE and the like are functions of the engine (else rewritten, or calls of
                                      // the schema darvo_oracle the server backend creates)
 };
