@@ -206,6 +206,12 @@ TEST_F(ServerBackend, OracleFunctionsMeanWhatTheyMeanOnTheEmbeddedFile) {
         {"replace(replace(texto, 'a', ''), 'bc', '')", 3, "(Null)"},
         {"replace(texto, '', 'x')", 3, "abc"},
         {"replace('a.b-c', '.')", 1, "ab-c"},
+        // DECODE finds a Null equal to a Null search.
+        {"decode(texto, null, 'nada', 'abc', 'tres', 'outro')", 2, "nada"},
+        {"decode(texto, null, 'nada', 'abc', 'tres', 'outro')", 3, "tres"},
+        {"decode(texto, '', 'nada', 'abc', 'tres')", 1, "(Null)"},
+        {"'<' || decode(texto, null, 'nada', 'outro') || '>'", 2, "<nada>"},
+        {"cast(id as varchar2(5)) || cast(null as number)", 3, "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expr);

@@ -2,13 +2,10 @@
 // 30,00 below the minimum of 50,00, and 7003 of 2.000,00 linked to ten earlier invoices).
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/connection.h"
 #include "erp/forms/boletos_form.h"
 #include "platform/errors.h"
 #include "platform/print/output.h"
@@ -218,11 +215,11 @@ TEST_F(Boletos, InvoiceListReadsLinkedInvoicesInOrderAndIsCutAt55And111) {
 }
 
 TEST_F(Boletos, AnInvoiceWithoutTitlesOpensAndClosesAnEmptyJob) {
-    auto before = sqlite3_total_changes64(db::sqlite::handleOf(host_));
+    auto before = testing_db::writesSoFar(host_);
     run(ex_imprime_boletos_nota_saida_bradesco, 1000, 999999);
     ASSERT_EQ(capture_->jobs().size(), 1u);
     EXPECT_TRUE(job().pages.empty());
-    EXPECT_EQ(sqlite3_total_changes64(db::sqlite::handleOf(host_)), before);
+    EXPECT_EQ(testing_db::writesSoFar(host_), before);
     EXPECT_FALSE(printer_.isOpen());
 }
 

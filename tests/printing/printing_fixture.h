@@ -17,6 +17,7 @@
 #include "frame/lifecycle.h"
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
+#include "support/test_database.h"
 
 namespace darvo::testing {
 
@@ -37,11 +38,8 @@ protected:
     void SetUp() override {
         ui::ensureApplication();
         std::filesystem::create_directories(workDir());
-        auto pristine = workDir() / "demo.db";
-        if (!std::filesystem::exists(pristine)) demo::createDemoDatabase(pristine.string());
         path_ = workDir() / (testName() + ".db");
-        std::filesystem::copy_file(pristine, path_, std::filesystem::copy_options::overwrite_existing);
-        host_.open(path_.string());
+        host_.open(testing_db::freshDemoDatabase(workDir() / "demo.db", path_));
         demo::registerModule(host_);
         fin::LibraryLoad();
         DBSync(nullptr, host_.handle(), nullptr);

@@ -26,6 +26,7 @@
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "platform/values/clock.h"
 #include "remittance/RecordLayout.h"
+#include "support/test_database.h"
 
 namespace darvo::testing {
 
@@ -129,8 +130,7 @@ protected:
               ("darvo-remessa-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "remessa");
-        demo::createDemoDatabase((dir / "demo.db").string());
-        database.open((dir / "demo.db").string());
+        database.open(testing_db::freshDemoDatabase(dir / "demo.db", dir / "demo.db"));
         demo::registerModule(database);
         database.setServerClock(kAgora);
         clock = std::make_unique<FixedClock>(kAgora);

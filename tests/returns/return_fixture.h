@@ -3,7 +3,6 @@
 // return exports called through their entry points. Counts the database's changes to prove a run writes nothing.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/connection.h"
 #include "darvo/exports.h"
 #include "darvo/host.h"
 #include "erp/db/demo.h"
@@ -22,6 +20,7 @@
 #include "frame/lifecycle.h"
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
+#include "support/test_database.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 
 namespace darvo::testing {
@@ -39,11 +38,8 @@ protected:
     void SetUp() override {
         ui::ensureApplication();
         std::filesystem::create_directories(dir());
-        auto pristine = dir() / "demo.db";
-        if (!std::filesystem::exists(pristine)) demo::createDemoDatabase(pristine.string());
         path_ = dir() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
-        std::filesystem::copy_file(pristine, path_, std::filesystem::copy_options::overwrite_existing);
-        host_.open(path_.string());
+        host_.open(testing_db::freshDemoDatabase(dir() / "demo.db", path_));
         demo::registerModule(host_);
         fin::LibraryLoad();
         DBSync(nullptr, host_.handle(), nullptr);
@@ -73,7 +69,7 @@ protected:
         return path;
     }
 
-    std::int64_t changes() { return sqlite3_total_changes64(db::sqlite::handleOf(host_)); }
+    std::int64_t changes() { return testing_db::writesSoFar(host_); }
 
     // Runs a return export on the file through its entry point.
     void run(void (*entry)(host::TF_Processar_Retorno**), const std::string& path) {

@@ -14,6 +14,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/scripted/scripted_dialogs.h"
 #include "platform/values/clock.h"
+#include "support/test_database.h"
 
 namespace darvo::testing {
 
@@ -28,8 +29,7 @@ protected:
                 ("darvo-" + name_ + "-" + std::to_string(getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
         std::filesystem::remove(path_);
-        demo::createDemoDatabase(path_.string());
-        host_.open(path_.string());
+        host_.open(testing_db::freshDemoDatabase(path_, path_));
         demo::registerModule(host_);
         host_.setServerClock(now_);
         fin::LibraryLoad();

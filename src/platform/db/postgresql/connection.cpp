@@ -282,6 +282,7 @@ void readValue(PGresult* r, int row, int i, FieldType type, Variant& value) {
         return;
     case FieldType::Money:
         if (auto m = Money::parse(text)) value = Variant(*m);
+        else if (numeric) value = Variant(Money::fromDouble(std::strtod(p, nullptr)));  // more places than it keeps
         else value.assignText(text);
         return;
     case FieldType::Float:

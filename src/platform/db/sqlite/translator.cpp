@@ -184,6 +184,8 @@ public:
             st.returnsRows = true;
             st.hints = selectHints(t, f, end);
         }
+        // After the hints, which know Oracle's type names.
+        if (kw != "CREATE" && kw != "ALTER" && !target_.oracleTypes) castTypes(t, f, end);
         rownumColumn_ = -1;
         process(t, f, end, kw == "SELECT");
         st.rownumColumn = rownumColumn_;
@@ -196,16 +198,36 @@ public:
     }
 
     // Oracle's column types as a server without them names them (DATE keeps the time of day, as Oracle's does).
-    static void serverTypes(Toks& t, std::size_t f, std::size_t end) {
+    static void serverType(Token& tk) {
         static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
             {"NUMBER", "NUMERIC"}, {"VARCHAR2", "VARCHAR"}, {"NVARCHAR2", "VARCHAR"}, {"DATE", "TIMESTAMP(0)"},
             {"BLOB", "BYTEA"}, {"CLOB", "TEXT"}, {"LONG", "TEXT"}};
+        for (const auto& [oracle, server] : kTypes)
+            if (equalsNoCase(tk.text, oracle)) tk.text = std::string(server);
+    }
+    static void serverTypes(Toks& t, std::size_t f, std::size_t end) {
         for (std::size_t i = f; i < end; ++i) {
             if (t[i].kind != TokenKind::Word || t[i].removed) continue;
             std::size_t prev = prevSig(t, i, f);
             if (prev == npos || isPunct(t[prev], ".")) continue;
-            for (const auto& [oracle, server] : kTypes)
-                if (equalsNoCase(t[i].text, oracle)) t[i].text = std::string(server);
+            serverType(t[i]);
+        }
+    }
+    // The type of every CAST(... AS type) of a statement.
+    static void castTypes(Toks& t, std::size_t f, std::size_t end) {
+        for (std::size_t i = f; i < end; ++i) {
+            if (!isWord(t[i], "CAST") || !atPunct(t, nextSig(t, i, end), end, "(")) continue;
+            const std::size_t open = nextSig(t, i, end);
+            const std::size_t close = matching(t, open, end);
+            std::size_t as = npos;
+            int depth = 0;
+            for (std::size_t j = open + 1; j < close; ++j) {
+                if (isPunct(t[j], "(")) ++depth;
+                else if (isPunct(t[j], ")")) --depth;
+                else if (depth == 0 && isWord(t[j], "AS")) as = j;
+            }
+            const std::size_t type = as == npos ? npos : nextSig(t, as, close);
+            if (type < close && t[type].kind == TokenKind::Word) serverType(t[type]);
         }
     }
 
@@ -663,11 +685,27 @@ private:
         const std::size_t close = matching(t, open, e);
         const std::vector<std::size_t> commas = argumentCommas(t, open, close);
         if (commas.size() < 2) unsupported("DECODE with fewer than three arguments");
+        bool nullSearch = false;
         for (std::size_t j = 1; j < commas.size(); j += 2) {
             const std::size_t search = nextSig(t, commas[j - 1], close);
             const std::size_t after = nextSig(t, search, close);
-            if ((isWord(t[search], "NULL") || t[search].text == "''") && after == commas[j])
-                unsupported("DECODE with a Null search value");
+            if ((isWord(t[search], "NULL") || t[search].text == "''") && after == commas[j]) nullSearch = true;
+        }
+        if (nullSearch) {
+            // DECODE finds a Null as equal to a Null search, which CASE x WHEN never does: the value is named once
+            // and compared with IS NOT DISTINCT FROM.
+            // The call's parentheses stay, so that what reads the call later (a concatenation) still finds them.
+            const std::string when = " WHEN darvo_decoded IS NOT DISTINCT FROM ";
+            t[name].text = "(WITH darvo_decode(darvo_decoded) AS (SELECT";
+            for (std::size_t j = 0; j < commas.size(); ++j) {
+                t[commas[j]].removed = true;
+                const bool last = j + 1 == commas.size();
+                if (j == 0) t[commas[j]].after = ")) SELECT CASE" + when;
+                else if (j % 2 == 0) t[commas[j]].after = last ? " ELSE " : when;
+                else t[commas[j]].after = " THEN ";
+            }
+            t[close].before += " END FROM darvo_decode";
+            return;
         }
         t[name].text = "CASE";
         t[open].removed = true;
