@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the database tests against a throw-away PostgreSQL server: initdb and pg_ctl in a temporary folder, as the
+# Runs the database tests and the jobs' end-to-end tests against a throw-away PostgreSQL server: initdb and pg_ctl in a temporary folder, as the
 # unprivileged postgres user when run as root, listening on a socket in that folder only. The server is stopped and
 # its folder removed on exit. Builds the tests first (DARVO_BUILD_DIR: the build folder).
 # With a command (scripts/pg-test.sh build/bench/bench-db_lookup), runs it against the server instead of the tests.
@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 build="${DARVO_BUILD_DIR:-build}"
 bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
 [ -x "$bin/initdb" ] || { echo "pg-test: no PostgreSQL server programs (scripts/setup.sh installs them)" >&2; exit 1; }
-[ $# -gt 0 ] || cmake --build "$build" --target darvo-tests-platform >/dev/null
+[ $# -gt 0 ] || cmake --build "$build" --target darvo-tests-platform darvo-tests-remittance darvo-tests-returns \
+  darvo-tests-printing darvo-tests-treasury darvo-tests-forms darvo-tests-frame >/dev/null
 
 dir="$(mktemp -d -t darvo-pg.XXXXXX)"
 as_server=()
@@ -36,7 +37,20 @@ if [ $# -gt 0 ]; then
   "$@"
   exit
 fi
-# Left out: NVL typed by its first argument's run-time value (the server types it by the column), and a table's
-# rows found again by the engine's row identity (the server has none that survives an update).
+# The database tests. Left out: NVL typed by its first argument's run-time value (the server types it by the column).
 "$build/tests/darvo-tests-platform" --gtest_brief=1 --gtest_filter="${DARVO_PG_TESTS:-QueryTest.*:CachedTest.*:Backend.*:Server*\
--QueryTest.ReopeningTheSameStatementGivesFreshFields:CachedTest.TableEditsRowsWithoutAKeyByRowIdentity}"
+-QueryTest.ReopeningTheSameStatementGivesFreshFields}"
+[ -n "${DARVO_PG_TESTS:-}" ] && exit
+
+# The jobs end to end on the demo made on the server: remittances against the same golden files, returns,
+# printing, the treasury desks, the error dialog. Left out, as they are about the embedded engine itself: its
+# query plans, triggers and program functions a test plants, and its own error texts; and values the server's
+# column types refuse, as Oracle's do (text in a numeric column, texts longer than their columns).
+embedded_only='ItemsQuery.*:RemessaArquivo.*:Boletos.AFailedUpdate*:ErroTest.*:*.AWriteFailureIsReported*'
+refused_by_types='RemessaBradesco.DocumentCheckFollowsTheSetting:RemessaHostil.*:RemessaSafra.ChecksRefuseTheBatch'
+status=0
+for area in remittance returns printing treasury forms frame; do
+  echo "pg-test: $area on the server"
+  "$build/tests/darvo-tests-$area" --gtest_brief=1 --gtest_filter="-$embedded_only:$refused_by_types" || status=1
+done
+exit $status

@@ -32,7 +32,10 @@ TEST(ServerTranslation, OracleTextAsTheServerRunsIt) {
         // Oracle's types in DDL; a blob literal.
         {"create table darvo_fin.c (n NUMBER(6), v VARCHAR2(10), d DATE, b BLOB)",
          "create table darvo_fin.c (n NUMERIC(6), v VARCHAR(10), d TIMESTAMP(0), b BYTEA)"},
-        {"insert into darvo_fin.c (b) values (X'0102')", "insert into darvo_fin.c (b) values ('\\x0102'::bytea)"},
+        // A row inserted by VALUES tells its identity, which the server moves when the row is written.
+        {"insert into darvo_fin.c (b) values (X'0102')",
+         "insert into darvo_fin.c (b) values ('\\x0102'::bytea) RETURNING ctid"},
+        {"update darvo_fin.c set b = null where rowid = :r", "update darvo_fin.c set b = null where ctid = $1 RETURNING ctid"},
         // DECODE, which the server lacks, as CASE; nested calls inside it translated as well.
         {"select decode(a, 1, nvl(b, 'x'), 2, 'dois') from darvo.t", "select CASE a WHEN  1 THEN  coalesce(b, 'x') WHEN  2 THEN  'dois' END from darvo.t"},
         {"select DECODE(a,'S',1,0) from darvo.t", "select CASE a WHEN 'S' THEN 1 ELSE 0 END from darvo.t"},
@@ -46,9 +49,8 @@ TEST(ServerTranslation, OracleTextAsTheServerRunsIt) {
     // The server's clock, or the one the session fixed.
     EXPECT_NE(dialect.translate("SELECT SYSDATE \"Data\" FROM DUAL").statements.at(0).sql.find("darvo.server_clock"),
               std::string::npos);
-    // The same refusals as the embedded backend; a Null search value, which CASE would never match.
+    // The same refusals as the embedded backend.
     EXPECT_THROW(dialect.translate("select a from t where b = c(+)"), Error);
-    EXPECT_THROW(dialect.translate("select decode(a, null, 1, 2) from darvo.t"), Error);
 }
 
 TEST(ServerTranslation, APasswordNeverTravelsInTheUri) {
@@ -212,6 +214,8 @@ TEST_F(ServerBackend, OracleFunctionsMeanWhatTheyMeanOnTheEmbeddedFile) {
         {"decode(texto, '', 'nada', 'abc', 'tres')", 1, "(Null)"},
         {"'<' || decode(texto, null, 'nada', 'outro') || '>'", 2, "<nada>"},
         {"cast(id as varchar2(5)) || cast(null as number)", 3, "3"},
+        // A quoted upper-case name is the name Oracle folds an unquoted one to.
+        {"\"ID\" * 2 + dado.\"ID\"", 3, "9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expr);
@@ -228,6 +232,19 @@ TEST_F(ServerBackend, OracleFunctionsMeanWhatTheyMeanOnTheEmbeddedFile) {
         } catch (const Error& e) {
             EXPECT_NE(std::string(e.what()).find("date format not supported: YYYY-Q"), std::string::npos) << e.what();
         }
+    }
+}
+
+// A number the column's type cannot hold matches nothing, as on Oracle, instead of failing the statement.
+TEST_F(ServerBackend, AnIntegerBeyondTheColumnsRangeMatchesNothing) {
+    database.exec("CREATE TABLE darvo_fin.chave (id INTEGER)");
+    database.exec("INSERT INTO darvo_fin.chave VALUES (7)");
+    for (std::int64_t n : {INT64_MAX, std::int64_t{1} << 40, std::int64_t{7}}) {
+        Query q(database);
+        q.sql().add("select count(*) from darvo_fin.chave where id = :id");
+        q.paramByName("id").asInteger(n);
+        q.open();
+        EXPECT_EQ(q.field(0).asInteger(), n == 7 ? 1 : 0) << n;
     }
 }
 

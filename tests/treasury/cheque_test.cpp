@@ -61,7 +61,7 @@ TEST_F(ChequeTest, TheFirstRowsInTableOrderAreNumberedInSortedOrderAndPrintedOne
         respondeCheque(true, true);
         m.B_Cheque->click();
         EXPECT_THAT(pendentes(m), ::testing::UnorderedElementsAre("Auto Peças Araucária Ltda",
-                                                                "Transportadora e Distribuidora de Insumos Agrícolas Sul"));
+                                                                "Transportadora Distribuidora Insumos Sul"));
         EXPECT_EQ(m.Edit_Total->text().toStdString(), "153,00");
         EXPECT_EQ(m.clausula_in_movimento, "8002,8003,8004");
     });
@@ -70,7 +70,7 @@ TEST_F(ChequeTest, TheFirstRowsInTableOrderAreNumberedInSortedOrderAndPrintedOne
     EXPECT_EQ(movimento(8003), "101 Elétrica Paranaense");
     EXPECT_EQ(movimento(8004), "102 Madeireira Iguaçu");
     EXPECT_EQ(movimento(8001), "- Auto Peças Araucária Ltda");
-    EXPECT_EQ(movimento(8005), "- Transportadora e Distribuidora de Insumos Agrícolas Sul");
+    EXPECT_EQ(movimento(8005), "- Transportadora Distribuidora Insumos Sul");
 
     const print::Job& job = unicoTrabalho();
     ASSERT_EQ(job.pages.size(), 3u);

@@ -72,7 +72,7 @@ CREATE TABLE darvo_fin.movimento_bancario (
   valor                          NUMBER(12,2) NOT NULL,
   codigo_especie_movimento       VARCHAR2(5),
   documento                      VARCHAR2(10),
-  nominal                        VARCHAR2(60),
+  nominal                        VARCHAR2(40),
   imprime_recibo                 NUMBER(1),
   data_conciliacao               DATE
 );

@@ -61,7 +61,7 @@ INSERT INTO darvo_fin.movimento_bancario VALUES (8001, 800, 1, '2025-02-03', 3, 
 INSERT INTO darvo_fin.movimento_bancario VALUES (8002, 800, 1, '2025-02-03', 14.54, 'CHE', '-', 'Cooperativa Agroindustrial Campos Gerais', 1, NULL);
 INSERT INTO darvo_fin.movimento_bancario VALUES (8003, 800, 1, '2025-02-04', 16.54, 'CHE', '-', 'Elétrica Paranaense', 0, NULL);
 INSERT INTO darvo_fin.movimento_bancario VALUES (8004, 800, 1, '2025-02-05', 1234.56, 'CHE', '-', 'Madeireira Iguaçu', 1, NULL);
-INSERT INTO darvo_fin.movimento_bancario VALUES (8005, 800, 1, '2025-02-05', 150, 'CHE', '-', 'Transportadora e Distribuidora de Insumos Agrícolas Sul', 0, NULL);
+INSERT INTO darvo_fin.movimento_bancario VALUES (8005, 800, 1, '2025-02-05', 150, 'CHE', '-', 'Transportadora Distribuidora Insumos Sul', 0, NULL);
 INSERT INTO darvo_fin.movimento_bancario VALUES (8006, 800, 1, '2025-01-10', 320, 'CHE', '999', 'Papelaria Central', 0, NULL);
 INSERT INTO darvo_fin.movimento_bancario VALUES (8007, 800, 1, '2025-01-14', 75.9, 'CHE', '1000', 'Posto Rodovia', 0, NULL);
 INSERT INTO darvo_fin.movimento_bancario VALUES (8008, 800, 1, '2025-01-20', 12, 'CHE', '12A', 'Correios', 0, NULL);

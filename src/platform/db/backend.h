@@ -30,7 +30,9 @@ struct Statement {
     bool returnsRows = false;        // a query (SELECT / WITH)
     bool countsChanges = false;      // INSERT, UPDATE, DELETE: rows changed count
     std::vector<FieldType> hints;    // type of each select-list item the translation knows (Unknown if not)
+    std::vector<std::string> names;  // each select-list item's alias as written, "" if none
     int rownumColumn = -1;           // select-list item the cursor numbers itself (Oracle's rownum), or -1
+    bool returnsIdentity = false;    // gives the identity of the row it wrote (see Capability::MovingRowIdentity)
 };
 
 // An Oracle text translated for one backend.
@@ -58,6 +60,9 @@ enum class Capability : unsigned {
     SettableServerClock = 1u << 1,
     // Several programs on several machines share the database at once.
     SharedServer = 1u << 2,
+    // A row's identity (ROWID) changes when the row is updated; lastInsertIdentity() then also gives the new
+    // identity of the row an update by identity wrote.
+    MovingRowIdentity = 1u << 3,
 };
 
 // A column of the current row to read into a value, typed as a field.
@@ -119,7 +124,8 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
 
-    // The identity of the row the last INSERT on this connection added.
+    // The identity of the row the last INSERT on this connection added (with MovingRowIdentity, or the last
+    // update by identity wrote).
     virtual Variant lastInsertIdentity() const = 0;
     // Fixes the server clock (nullopt: real time). Needs SettableServerClock.
     virtual void setServerClock(std::optional<DateTime> at) = 0;

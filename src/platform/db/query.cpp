@@ -521,6 +521,7 @@ void Query::post() {
         Row& r = rows_.at(current_);
         if (writeThrough_) {
             writeRow(UpdateSQL::Kind::Modify, currentValues(), r.values.values(), r.identity);
+            movedIdentity(r);
         } else if (r.status == Row::Status::Unmodified) {
             r.original = r.values;
             r.status = Row::Status::Modified;
@@ -668,16 +669,26 @@ void Query::writeRow(UpdateSQL::Kind kind, const std::vector<Variant>& values, c
         throw Error("Update failed: " + std::to_string(statement.rowsAffected()) + " rows changed instead of one");
 }
 
+void Query::movedIdentity(Row& row) {
+    if (row.identity.isNull() || !database().has(Capability::MovingRowIdentity)) return;
+    Variant moved = database().lastInsertIdentity();
+    if (!moved.isNull()) row.identity = std::move(moved);
+}
+
 void Query::applyUpdates() {
     if (state_ == DatasetState::Inactive) throw Error("Cannot perform this operation on a closed dataset");
     post();
-    for (const Row& r : rows_) {
+    for (Row& r : rows_) {
         switch (r.status) {
         case Row::Status::Unmodified: break;
         case Row::Status::Modified:
             writeRow(UpdateSQL::Kind::Modify, r.values.values(), r.original.values(), r.identity);
+            movedIdentity(r);
             break;
-        case Row::Status::Inserted: writeRow(UpdateSQL::Kind::Insert, r.values.values(), {}, Variant()); break;
+        case Row::Status::Inserted:
+            writeRow(UpdateSQL::Kind::Insert, r.values.values(), {}, Variant());
+            if (database().has(Capability::MovingRowIdentity)) r.identity = database().lastInsertIdentity();
+            break;
         case Row::Status::Deleted: {
             const std::vector<Variant> original = r.original.values();
             writeRow(UpdateSQL::Kind::Delete, original, original, r.identity);

@@ -196,6 +196,8 @@ private:
         enum class Status { Unmodified, Modified, Inserted, Deleted } status = Status::Unmodified;
     };
     // Runs the update object's statement for a row (values: new; original: as read).
+    // After a row was updated by its identity: the identity it has now, where the engine moves it.
+    void movedIdentity(Row& row);
     void writeRow(UpdateSQL::Kind kind, const std::vector<Variant>& values, const std::vector<Variant>& original,
                   const Variant& identity);
     std::vector<Variant> currentValues() const;

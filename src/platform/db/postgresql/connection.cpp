@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <exception>
@@ -169,6 +170,8 @@ const sqlite::Target& target() {
         t.storedIsoDates = false;
         t.oracleTypes = false;
         t.looseTypes = false;
+        t.foldsToLower = true;
+        t.rowIdentity = "ctid";
         t.hexLiterals = false;
         t.oracleFunctions = false;
         return t;
@@ -204,7 +207,12 @@ struct Bound {
             std::string& s = texts[i];
             switch (v.type()) {
             case Variant::Type::Null: continue;
-            case Variant::Type::Integer: s = std::to_string(v.toInteger()); break;  // a number or text, as used
+            case Variant::Type::Integer:
+                s = std::to_string(v.toInteger());  // a number or text, as used
+                // Beyond a 4-byte integer's range the server would refuse it as an integer column's value; as a
+                // bigint it is compared, and matches nothing, as Oracle's number would.
+                if (v.toInteger() > INT32_MAX || v.toInteger() < INT32_MIN) types[i] = kInt8;
+                break;
             case Variant::Type::Money: s = v.toMoney().toString(); types[i] = kNumeric; break;
             case Variant::Type::Double: {
                 char buf[40];
@@ -329,7 +337,12 @@ public:
     }
 
     int columnCount() const override { return PQnfields(meta_); }
-    std::string columnName(int i) const override { return PQfname(meta_, i); }
+    // As written in the statement, as the embedded file gives it, rather than folded to lower case by the server.
+    std::string columnName(int i) const override {
+        const auto& names = plan_->statements.front().names;
+        const auto at = static_cast<std::size_t>(i);
+        return at < names.size() && !names[at].empty() ? names[at] : PQfname(meta_, i);
+    }
     FieldType columnType(int i, std::size_t* size) const override {
         *size = 0;
         const int mod = PQfmod(meta_, i);
@@ -610,7 +623,8 @@ void Connection::close() {
 }
 
 unsigned Connection::capabilities() const {
-    return static_cast<unsigned>(Capability::SettableServerClock) | static_cast<unsigned>(Capability::SharedServer);
+    return static_cast<unsigned>(Capability::SettableServerClock) | static_cast<unsigned>(Capability::SharedServer) |
+           static_cast<unsigned>(Capability::MovingRowIdentity);
 }
 
 const Dialect& Connection::dialect() const {
@@ -826,6 +840,10 @@ std::int64_t Connection::run(const Statement& st, const std::vector<const Varian
     const auto status = PQresultStatus(r.r);
     if (wasOpen && !transactionOpen()) ended(std::string_view(PQcmdStatus(r.r)) == "COMMIT");
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.r, "execute");
+    if (st.returnsIdentity) {
+        const int rows = PQntuples(r.r);
+        lastIdentity_ = rows > 0 ? Variant(std::string(PQgetvalue(r.r, rows - 1, 0))) : Variant();
+    }
     // DDL may change what prepared statements read.
     if (st.ddl) {
         exec("DEALLOCATE ALL");

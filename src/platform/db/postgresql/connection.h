@@ -41,7 +41,7 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
-    Variant lastInsertIdentity() const override { return Variant(); }
+    Variant lastInsertIdentity() const override { return lastIdentity_; }
     void setServerClock(std::optional<DateTime> at) override;
     void createFunction(const std::string& name, int argCount, SqlFunction fn) override;
     void close() override;
@@ -77,6 +77,7 @@ protected:
 private:
     pg_conn* conn_;
     std::unordered_map<std::string, std::string> prepared_;
+    Variant lastIdentity_;  // the row identity (ctid) the last insert or update by identity gave
 
     // The session's own settings, at the connection and again after a reconnection.
     void setUp();

@@ -183,16 +183,34 @@ public:
         if (kw == "SELECT" || kw == "WITH") {
             st.returnsRows = true;
             st.hints = selectHints(t, f, end);
+            st.names = selectNames(t, f, end);
         }
         // After the hints, which know Oracle's type names.
         if (kw != "CREATE" && kw != "ALTER" && !target_.oracleTypes) castTypes(t, f, end);
         rownumColumn_ = -1;
+        if (target_.foldsToLower)
+            for (Token& tk : t)
+                if (tk.kind == TokenKind::QuotedName) tk.text = lowerAscii(tk.text);
+        bool byRowIdentity = false;
+        if (!target_.rowIdentity.empty())
+            for (Token& tk : t)
+                if (isWord(tk, "ROWID")) {
+                    tk.text = target_.rowIdentity;
+                    byRowIdentity = true;
+                }
         process(t, f, end, kw == "SELECT");
         st.rownumColumn = rownumColumn_;
         for (const auto& tk : t) {
             st.sql += tk.before;
             if (!tk.removed) st.sql += tk.text;
             st.sql += tk.after;
+        }
+        // Where a row's identity moves when the row is written, a row inserted or updated by its identity tells its
+        // new one (a single row: an INSERT of VALUES, an UPDATE by identity).
+        if (!target_.rowIdentity.empty() &&
+            ((kw == "INSERT" && insertsValues(t, f, end)) || (kw == "UPDATE" && byRowIdentity))) {
+            st.sql += " RETURNING " + target_.rowIdentity;
+            st.returnsIdentity = true;
         }
         return st;
     }
@@ -332,6 +350,49 @@ private:
         plan_.statements.push_back(statement(std::move(call)));
         plan_.statements.back().returnsRows = false;
         plan_.statements.back().hints.clear();
+    }
+
+    static bool insertsValues(const Toks& t, std::size_t f, std::size_t end) {
+        bool values = false;
+        for (std::size_t i = f; i < end; ++i) {
+            if (isWord(t[i], "SELECT")) return false;
+            if (isWord(t[i], "VALUES")) values = true;
+        }
+        return values;
+    }
+
+    // The alias of each select-list item as written; "" for an item without one (a column keeps its declared name).
+    // Stops at a "*" (the names after it are the engine's).
+    static std::vector<std::string> selectNames(const Toks& t, std::size_t f, std::size_t end) {
+        std::vector<std::string> names;
+        if (!isWord(t[f], "SELECT")) return names;
+        std::size_t i = nextSig(t, f, end);
+        if (at(t, i, end, "DISTINCT") || at(t, i, end, "ALL") || at(t, i, end, "UNIQUE")) i = nextSig(t, i, end);
+        std::vector<std::size_t> item;
+        int depth = 0;
+        for (; i < end; i = nextSig(t, i, end)) {
+            const Token& tk = t[i];
+            if (depth == 0 && (isWord(tk, "FROM") || isPunct(tk, ","))) {
+                if (item.empty()) return names;
+                const Token& last = t[item.back()];
+                if (isPunct(last, "*")) return names;
+                std::string name;
+                if (isName(last) && !isWord(last, "END") && !isWord(last, "NULL")) {
+                    const Token* prev = item.size() > 1 ? &t[item[item.size() - 2]] : nullptr;
+                    if (prev && (isWord(*prev, "AS") || isPunct(*prev, ")") || isName(*prev) ||
+                                 prev->kind == TokenKind::String || prev->kind == TokenKind::Number))
+                        name = bareName(last);
+                }
+                names.push_back(std::move(name));
+                if (isWord(tk, "FROM")) return names;
+                item.clear();
+                continue;
+            }
+            if (isPunct(tk, "(")) ++depth;
+            if (isPunct(tk, ")")) --depth;
+            item.push_back(i);
+        }
+        return names;
     }
 
     static std::vector<FieldType> selectHints(const Toks& t, std::size_t f, std::size_t end) {

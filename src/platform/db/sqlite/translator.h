@@ -31,6 +31,10 @@ struct Target {
     bool storedIsoDates = true;      // dates are ISO text: TO_CHAR of a numeric date mask goes to strftime
     bool oracleTypes = true;         // the engine takes NUMBER, VARCHAR2, DATE, BLOB in DDL as they are
     bool hexLiterals = true;         // X'0102' is a blob literal
+    bool foldsToLower = false;       // unquoted names are folded to lower case, where Oracle folds them to upper
+                                     // case: a quoted name is lowered to find the same object
+    std::string rowIdentity;         // what ROWID becomes, when the engine calls it otherwise (its identity then
+                                     // moves when the row is written)
     bool looseTypes = true;          // a number takes text's place where text is expected (else cast to it)
     bool oracleFunctions = true;     // DECODE and the like are functions of the engine (else rewritten, or calls of
                                      // the schema darvo_oracle the server backend creates)
