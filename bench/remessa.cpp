@@ -111,15 +111,15 @@ double passesDoMotor(db::Database& database, std::int64_t sequencial, const std:
             listaLotes.emplace_back(q.fieldByName("modalidade_pagamento").asString(), q.fieldByName("finalidade_doc").asString());
     }
     const auto start = std::chrono::steady_clock::now();
-    std::int64_t linhas = passe(h, texto({host::sqlArquivo()}), base);
+    std::int64_t linhas = passe(h, texto({host::sqlArquivo(false)}), base);
     if (!lotes) {
-        linhas += passe(h, texto({host::sqlArquivo()}), base);
+        linhas += passe(h, texto({host::sqlArquivo(false)}), base);
     } else {
         for (const auto& [modalidade, finalidade] : listaLotes) {
             Params p = base;
             p.emplace_back("modalidade_pagamento", Variant(modalidade));
             p.emplace_back("finalidade_doc", Variant(finalidade));
-            linhas += passe(h, texto({host::sqlArquivo(), "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ",
+            linhas += passe(h, texto({host::sqlArquivo(false), "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ",
                                       finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
                                                          : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "}),
                             p);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/db/backend.h"
+
 namespace darvo::host {
 
 std::string sqlPagamentos() {
@@ -28,10 +30,11 @@ std::string sqlParametro() {
 }
 
 // The layouts that select a lot append "WHERE V..." lines, so the statement ends with the inline view V. The items
-// come in the order of the item tables' keys (the batch's titles, then its transfers), stated so that every engine
-// gives the same file; each table's batch index already holds that order, so the engine merges the two sides as
-// they are read, without sorting, and the totals come from the item tables: a batch of any size streams.
-std::string sqlArquivo() {
+// come in the order of the item tables' keys (the batch's titles, then its transfers): the embedded engine reads each
+// side of the view in its batch index, which holds that order, while a server's planner gives a union's rows in no
+// stated order and is told it. (The embedded engine would pass the sorted view through a co-routine at a third
+// less speed.) The totals come from the item tables: nothing is summed over the view, so a batch of any size streams.
+std::string sqlArquivo(bool ordemDeclarada) {
     return "select /*PRG# 3613*/ V.*,\n"
            "       NVL((select SUM(X.valor_bruto) from darvo_fin.item_pagamento_eletronico X\n"
            "             where X.sequencial_pagamento = :sequencial_pagamento), 0)\n"
@@ -43,8 +46,8 @@ std::string sqlArquivo() {
            "         where X.sequencial_pagamento = :sequencial_pagamento) qtd_pagamentos\n"
            "  from (select I.* from darvo_fin.V_Item_Pagamento_Remessa I\n"
            "         where I.sequencial_pagamento = :sequencial_pagamento\n"
-           "           and I.data_pagamento_sem_formato = :data_pagamento\n"
-           "         order by I.tipo, I.sequencial_item_pagamento) V";
+           "           and I.data_pagamento_sem_formato = :data_pagamento" +
+           std::string(ordemDeclarada ? "\n         order by I.tipo, I.sequencial_item_pagamento" : "") + ") V";
 }
 
 std::string sqlRemessa() {
@@ -69,7 +72,7 @@ std::unique_ptr<TF_Enviar_Pagamento_Banco> criaFormEnvio(db::Database& database)
     auto form = std::make_unique<TF_Enviar_Pagamento_Banco>(database);
     form->Q_Pagamento.sql().setText(sqlPagamentos());
     form->Q_Parametro.sql().setText(sqlParametro());
-    form->SQL_Arquivo = sqlArquivo();
+    form->SQL_Arquivo = sqlArquivo(database.has(db::Capability::UnorderedReads));
     form->Q_Arquivo.sql().setText(form->SQL_Arquivo);
     form->Q_Remessa.sql().setText(sqlRemessa());
     form->Q_Lote.sql().setText(sqlLote());

@@ -13,7 +13,9 @@ namespace darvo::host {
 // The statements of the sending form's datasets.
 std::string sqlPagamentos();  // Q_Pagamento, parameter :situacao ("A" approved, "E" sent)
 std::string sqlParametro();   // Q_Parametro, parameter :SEQUENCIAL_CONTA_CORRENTE
-std::string sqlArquivo();     // SQL_Arquivo, parameters :sequencial_pagamento and :data_pagamento
+// SQL_Arquivo, parameters :sequencial_pagamento and :data_pagamento; the order stated for an engine that reads
+// without one (Capability::UnorderedReads).
+std::string sqlArquivo(bool ordemDeclarada);
 std::string sqlRemessa();     // Q_Remessa, parameter :data
 std::string sqlLote();        // Q_Lote, parameter :sequencial_pagamento
 

@@ -63,6 +63,9 @@ enum class Capability : unsigned {
     // A row's identity (ROWID) changes when the row is updated; lastInsertIdentity() then also gives the new
     // identity of the row an update by identity wrote.
     MovingRowIdentity = 1u << 3,
+    // Rows come in no particular order unless the statement states one (the planner may hash, merge or split the
+    // work); the embedded engine reads in the order of the indexes it uses.
+    UnorderedReads = 1u << 4,
 };
 
 // A column of the current row to read into a value, typed as a field.

@@ -624,7 +624,7 @@ void Connection::close() {
 
 unsigned Connection::capabilities() const {
     return static_cast<unsigned>(Capability::SettableServerClock) | static_cast<unsigned>(Capability::SharedServer) |
-           static_cast<unsigned>(Capability::MovingRowIdentity);
+           static_cast<unsigned>(Capability::MovingRowIdentity) | static_cast<unsigned>(Capability::UnorderedReads);
 }
 
 const Dialect& Connection::dialect() const {
