@@ -4,6 +4,9 @@
 // Prints lines per second and peak memory; the last lines read "retorno cnab240: N lines/s, M MB peak",
 // "retorno hsbc: ...", "retorno santander: ...", "retorno itau: ...", "retorno unibanco: ...", "retorno safra: ..."
 // and "retorno bradesco: ...". Each figure is the best of three runs of the same file.
+// When DARVO_BENCH_POSTGRESQL names a server (scripts/pg-test.sh build/bench/bench-retorno starts a throw-away one),
+// the same files are then read against the demo made there, each line again with " (postgresql)" after the
+// reading; the peak starts again from what the process holds when the server's run begins.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -44,8 +47,8 @@ constexpr std::int64_t kFirstItem = 5000001;  // keys no seed uses
 void insertItems(db::Database& db) {
     exec(db, "BEGIN");
     exec(db, "WITH RECURSIVE n(k) AS (SELECT " + std::to_string(kFirstItem) + " UNION ALL SELECT k + 1 FROM n WHERE k < " +
-                 std::to_string(kFirstItem + kLines - 1) +
-                 ") INSERT INTO \"darvo_fin.item_pagamento_eletronico\" (sequencial_item_pagamento, "
+                 std::to_string(kFirstItem + kLines - 1) + ") INSERT INTO " +
+                 bench::tabela(db, "darvo_fin.item_pagamento_eletronico") + " (sequencial_item_pagamento, "
                  "sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor_bruto) "
                  "SELECT k, 2301, 230101, 230101, 1007.00 FROM n");
     exec(db, "COMMIT");
@@ -214,6 +217,71 @@ void writeSafraFile(const std::string& path) {
     out << "9" << std::string(399, ' ') << "\r\n";
 }
 
+struct Arquivos {
+    std::string bradesco, desconhecidos, cnab240, hsbc, santander, itau, unibanco, safra;
+};
+
+// Every file read through the return exports on the database the library is synchronised with (the demo with the
+// items inserted), the figures printed; engine: "" for the embedded file, or the server's name after each reading's.
+void mede(db::Database& database, const Arquivos& arquivos, const std::string& engine) {
+    const std::string sufixo = engine.empty() ? "" : " (" + engine + ")";
+    const std::string motor = engine.empty() ? "" : engine + ", ";
+    host::TF_Processar_Retorno form(database);
+    host::AbreFormularioRetorno(form);
+    host::TF_Processar_Retorno* pointer = &form;
+    auto run = [&](const std::string& path, void (*entry)(host::TF_Processar_Retorno**) =
+                                                &ex_processar_retorno_bradesco) {
+        // Best of three: the machines this runs on change speed from one second to the next.
+        double best = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            form.Edit2.Text = path;
+            const auto start = std::chrono::steady_clock::now();
+            entry(&pointer);
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (attempt == 0 || took < best) best = took;
+        }
+        return best;
+    };
+
+    // Lookups only: memory stays where it was.
+    const std::int64_t peakStart = platform::peakResidentBytes();
+    const double unknownSeconds = run(arquivos.desconhecidos);
+    const std::int64_t peakUnknown = platform::peakResidentBytes();
+    std::printf("lookups only (%s%d unknown lines, %lld rows): %.0f lines/s, peak %.1f MB -> %.1f MB\n", motor.c_str(),
+                kLines, static_cast<long long>(form.Q_Retorno.recordCount()), kLines / unknownSeconds,
+                megabytes(peakStart), megabytes(peakUnknown));
+
+    // Every line listed: memory grows by the result rows.
+    const double seconds = run(arquivos.bradesco);
+    const std::int64_t peakAfter = platform::peakResidentBytes();
+    const std::int64_t listed = form.Q_Retorno.recordCount();
+    if (listed != kLines) throw Error("listed " + std::to_string(listed) + " rows, expected " + std::to_string(kLines));
+    std::printf("every line listed (%s%lld rows): %.3f s, peak %.1f MB (%.2f KB a row)\n", motor.c_str(),
+                static_cast<long long>(listed), seconds, megabytes(peakAfter),
+                static_cast<double>(peakAfter - peakUnknown) / 1024.0 / static_cast<double>(kLines));
+
+    // The other readings of the same items; their peak includes the Bradesco rows they replace.
+    for (const auto& [nome, path, entry] :
+         {std::tuple{"cnab240", arquivos.cnab240, &ex_processar_retorno_cnab240},
+          std::tuple{"hsbc", arquivos.hsbc, &ex_processar_retorno_hsbc},
+          std::tuple{"santander", arquivos.santander, &ex_processar_retorno_santander},
+          std::tuple{"itau", arquivos.itau, &ex_processar_retorno_itau},
+          std::tuple{"unibanco", arquivos.unibanco, &ex_processar_retorno_unibanco},
+          std::tuple{"safra", arquivos.safra, &ex_processar_retorno_safra}}) {
+        const double took = run(path, entry);
+        const std::int64_t listadas = form.Q_Retorno.recordCount();
+        if (listadas != kLines)
+            throw Error(std::string(nome) + " listed " + std::to_string(listadas) + " rows, expected " +
+                        std::to_string(kLines));
+        std::printf("retorno %s%s: %.0f lines/s, %.0f MB peak\n", nome, sufixo.c_str(), kLines / took,
+                    megabytes(platform::peakResidentBytes()));
+        std::fflush(stdout);
+    }
+    std::printf("retorno bradesco%s: %.0f lines/s, %.0f MB peak\n", sufixo.c_str(), kLines / seconds,
+                megabytes(peakAfter));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main() {
@@ -224,85 +292,49 @@ int main() {
         auto dir = std::filesystem::temp_directory_path() / "darvo-bench-retorno";
         std::filesystem::create_directories(dir);
         auto dbPath = (dir / "demo.db").string();
-        auto filePath = (dir / "RETORNO100K.RET").string();
-        auto unknownPath = (dir / "DESCONHECIDOS100K.RET").string();
-        auto cnab240Path = (dir / "RETORNO100K-CNAB240.RET").string();
-        auto hsbcPath = (dir / "RETORNO100K-HSBC.RET").string();
-        auto santanderPath = (dir / "RETORNO100K-SANTANDER.RET").string();
-        auto itauPath = (dir / "RETORNO100K-ITAU.RET").string();
-        auto unibancoPath = (dir / "RETORNO100K-UNIBANCO.RET").string();
-        auto safraPath = (dir / "RETORNO100K-SAFRA.RET").string();
+        const Arquivos arquivos{(dir / "RETORNO100K.RET").string(),           (dir / "DESCONHECIDOS100K.RET").string(),
+                                (dir / "RETORNO100K-CNAB240.RET").string(),   (dir / "RETORNO100K-HSBC.RET").string(),
+                                (dir / "RETORNO100K-SANTANDER.RET").string(), (dir / "RETORNO100K-ITAU.RET").string(),
+                                (dir / "RETORNO100K-UNIBANCO.RET").string(),  (dir / "RETORNO100K-SAFRA.RET").string()};
 
         demo::createDemoDatabase(dbPath);
         db::Database database;
         database.open(dbPath);
         demo::registerModule(database);
         insertItems(database);
-        writeReturnFile(filePath, kFirstItem);
-        writeReturnFile(unknownPath, kFirstItem + kLines);  // no line matches
-        writeCnab240File(cnab240Path, "756");
-        writeHsbcFile(hsbcPath);
-        writeCnab240File(santanderPath, "033");
-        writeCnab240File(itauPath, "341", "");
-        writeUnibancoFile(unibancoPath);
-        writeSafraFile(safraPath);
+        writeReturnFile(arquivos.bradesco, kFirstItem);
+        writeReturnFile(arquivos.desconhecidos, kFirstItem + kLines);  // no line matches
+        writeCnab240File(arquivos.cnab240, "756");
+        writeHsbcFile(arquivos.hsbc);
+        writeCnab240File(arquivos.santander, "033");
+        writeCnab240File(arquivos.itau, "341", "");
+        writeUnibancoFile(arquivos.unibanco);
+        writeSafraFile(arquivos.safra);
 
         fin::LibraryLoad();
         DBSync(nullptr, database.handle(), nullptr);
-        host::TF_Processar_Retorno form(database);
-        host::AbreFormularioRetorno(form);
-        host::TF_Processar_Retorno* pointer = &form;
-        auto run = [&](const std::string& path, void (*entry)(host::TF_Processar_Retorno**) =
-                                                    &ex_processar_retorno_bradesco) {
-            // Best of three: the machines this runs on change speed from one second to the next.
-            double best = 0;
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                form.Edit2.Text = path;
-                const auto start = std::chrono::steady_clock::now();
-                entry(&pointer);
-                const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                if (attempt == 0 || took < best) best = took;
-            }
-            return best;
-        };
+        mede(database, arquivos, "");
 
-        // Lookups only: memory stays where it was.
-        const std::int64_t peakStart = platform::peakResidentBytes();
-        const double unknownSeconds = run(unknownPath);
-        const std::int64_t peakUnknown = platform::peakResidentBytes();
-        std::printf("lookups only (%d unknown lines, %lld rows): %.0f lines/s, peak %.1f MB -> %.1f MB\n", kLines,
-                    static_cast<long long>(form.Q_Retorno.recordCount()), kLines / unknownSeconds,
-                    megabytes(peakStart), megabytes(peakUnknown));
-
-        // Every line listed: memory grows by the result rows.
-        const double seconds = run(filePath);
-        const std::int64_t peakAfter = platform::peakResidentBytes();
-        const std::int64_t listed = form.Q_Retorno.recordCount();
-        if (listed != kLines) throw Error("listed " + std::to_string(listed) + " rows, expected " + std::to_string(kLines));
-        std::printf("every line listed (%lld rows): %.3f s, peak %.1f MB (%.2f KB a row)\n",
-                    static_cast<long long>(listed), seconds, megabytes(peakAfter),
-                    static_cast<double>(peakAfter - peakUnknown) / 1024.0 / static_cast<double>(kLines));
-
-        // The other readings of the same items; their peak includes the Bradesco rows they replace.
-        for (const auto& [nome, path, entry] :
-             {std::tuple{"cnab240", cnab240Path, &ex_processar_retorno_cnab240},
-              std::tuple{"hsbc", hsbcPath, &ex_processar_retorno_hsbc},
-              std::tuple{"santander", santanderPath, &ex_processar_retorno_santander},
-              std::tuple{"itau", itauPath, &ex_processar_retorno_itau},
-              std::tuple{"unibanco", unibancoPath, &ex_processar_retorno_unibanco},
-              std::tuple{"safra", safraPath, &ex_processar_retorno_safra}}) {
-            const double took = run(path, entry);
-            const std::int64_t listadas = form.Q_Retorno.recordCount();
-            if (listadas != kLines)
-                throw Error(std::string(nome) + " listed " + std::to_string(listadas) + " rows, expected " +
-                            std::to_string(kLines));
-            std::printf("retorno %s: %.0f lines/s, %.0f MB peak\n", nome, kLines / took,
-                        megabytes(platform::peakResidentBytes()));
+        if (const char* uri = bench::servidor()) {
+            // The same files against the demo made on the server; the peak starts again from what the process holds.
+            demo::createDemoDatabase(uri);
+            db::Database servidor;
+            servidor.open(uri);
+            demo::registerModule(servidor);
+            insertItems(servidor);
+            // The server plans by the statistics it keeps of the tables, which it would otherwise take a while to
+            // gather after the items came at once.
+            exec(servidor, "ANALYZE");
+            DBSync(nullptr, servidor.handle(), nullptr);
+            database.close();
+            if (!bench::reiniciaPico()) std::printf("(the peaks below include the embedded file's run)\n");
+            mede(servidor, arquivos, "postgresql");
+            LibExit();
+            servidor.close();
+        } else {
+            LibExit();
+            database.close();
         }
-        std::printf("retorno bradesco: %.0f lines/s, %.0f MB peak\n", kLines / seconds, megabytes(peakAfter));
-
-        LibExit();
-        database.close();
         std::filesystem::remove_all(dir);
         return 0;
     } catch (const std::exception& e) {
