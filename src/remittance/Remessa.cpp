@@ -14,6 +14,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
 #include "platform/values/clock.h"
+#include "platform/values/datetime.h"
 #include "remittance/RecordLayout.h"
 #include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
 
@@ -152,6 +153,12 @@ void Remessa::executa() {
         if (itens().eof()) return;
     }
     verificaDiretorio();
+    // The day's file number is the next after the files recorded for the payment date: on a shared server, two
+    // sessions sending batches of one date take their numbers one after the other, each after the other's record.
+    db::Database* base = db::Database::find(kAlias);
+    if (!base) throw Error("A conexão Data_Base não está aberta.");
+    const db::Database::NamedLock vez(
+        *base, "darvo remessa " + toIsoText(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime()).substr(0, 10));
     nomeiaArquivo();
     abreArquivo();
     try {

@@ -2,6 +2,10 @@
 // DARVO_TEST_POSTGRESQL names (scripts/pg-test.sh), what only a server shows.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <optional>
+
 #include "platform/db/database.h"
 #include "platform/db/postgresql/connection.h"
 #include "platform/db/query.h"
@@ -246,6 +250,29 @@ TEST_F(ServerBackend, AnIntegerBeyondTheColumnsRangeMatchesNothing) {
         q.open();
         EXPECT_EQ(q.field(0).asInteger(), n == 7 ? 1 : 0) << n;
     }
+}
+
+// Two sessions taking one name's lock: the second waits until the first lets it go.
+TEST_F(ServerBackend, ANamedLockMakesAnotherSessionWaitForIt) {
+    Database other{"Outra"};
+    other.open(testing_db::serverUri());
+    std::optional<Database::NamedLock> held;
+    held.emplace(database, "darvo remessa 2025-03-14");
+    auto waiting = std::async(std::launch::async, [&other] {
+        const Database::NamedLock mine(other, "darvo remessa 2025-03-14");
+        Query q(other);
+        q.sql().add("select 1 from dual");
+        q.open();
+        return q.field(0).asString();
+    });
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    {
+        // Another name is free.
+        const Database::NamedLock outra(database, "darvo remessa 2025-03-15");
+    }
+    held.reset();
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waiting.get(), "1");
 }
 
 TEST_F(ServerBackend, ARowStreamOutlivesStatementsRunWhileItIsRead) {

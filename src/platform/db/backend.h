@@ -135,6 +135,11 @@ public:
     // Registers a function (name in lower case, possibly dotted). Needs ProgramFunctions.
     virtual void createFunction(const std::string& name, int argCount, SqlFunction fn) = 0;
 
+    // Takes the session's lock of that name, waiting while another session holds it, until unlockName. A database
+    // only one program uses (the embedded file, which locks itself while it writes) has nothing to take.
+    virtual void lockName(const std::string& name) { (void)name; }
+    virtual void unlockName(const std::string& name) { (void)name; }
+
     // Lets the engine's connection go; the object stays, failing every further call.
     virtual void close() = 0;
 

@@ -140,6 +140,18 @@ void Database::registerDataset(Query* q) {
 
 void Database::unregisterDataset(Query* q) { datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), q), datasets_.end()); }
 
+Database::NamedLock::NamedLock(Database& database, std::string name) : database_(database), name_(std::move(name)) {
+    database_.backend().lockName(name_);
+}
+
+Database::NamedLock::~NamedLock() {
+    try {
+        database_.backend().unlockName(name_);
+    } catch (const std::exception&) {
+        // A session that is gone holds no lock.
+    }
+}
+
 void Database::setServerClock(std::optional<DateTime> at) {
     if (!backend().has(Capability::SettableServerClock)) throw Error("The server clock of " + alias_ + " cannot be set");
     backend().setServerClock(at);

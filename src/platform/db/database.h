@@ -87,6 +87,19 @@ public:
     // The server's clock (SYSDATE): the server's local time, or a fixed time set here (nullopt: real time) where the
     // backend can (SettableServerClock). It belongs to the connection, so every Database on the same handle sees the
     // same clock.
+    // The session's lock of a name, held while the object lives (other sessions of a server wait for it).
+    class NamedLock {
+    public:
+        NamedLock(Database& database, std::string name);
+        ~NamedLock();
+        NamedLock(const NamedLock&) = delete;
+        NamedLock& operator=(const NamedLock&) = delete;
+
+    private:
+        Database& database_;
+        std::string name_;
+    };
+
     void setServerClock(std::optional<DateTime> at);
     DateTime serverNow() const;
 

@@ -852,6 +852,19 @@ std::int64_t Connection::run(const Statement& st, const std::vector<const Varian
     return std::strtoll(PQcmdTuples(r.r), nullptr, 10);
 }
 
+// A session-level advisory lock, keyed by the name's hash.
+void Connection::lockName(const std::string& name) { advisory("pg_advisory_lock", name); }
+void Connection::unlockName(const std::string& name) { advisory("pg_advisory_unlock", name); }
+
+void Connection::advisory(const char* function, const std::string& name) {
+    ready();
+    char* literal = PQescapeLiteral(conn_, name.c_str(), name.size());
+    if (!literal) throw Error(PQerrorMessage(conn_));
+    const std::string sql = std::string("SELECT ") + function + "(hashtext(" + literal + "))";
+    PQfreemem(literal);
+    exec(sql);
+}
+
 void Connection::exec(std::string_view sql) {
     ready();
     const bool wasOpen = lastOpen_;

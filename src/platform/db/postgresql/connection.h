@@ -44,6 +44,8 @@ public:
     Variant lastInsertIdentity() const override { return lastIdentity_; }
     void setServerClock(std::optional<DateTime> at) override;
     void createFunction(const std::string& name, int argCount, SqlFunction fn) override;
+    void lockName(const std::string& name) override;
+    void unlockName(const std::string& name) override;
     void close() override;
 
     pg_conn* handle() const { return conn_; }
@@ -79,6 +81,7 @@ private:
     std::unordered_map<std::string, std::string> prepared_;
     Variant lastIdentity_;  // the row identity (ctid) the last insert or update by identity gave
 
+    void advisory(const char* function, const std::string& name);
     // The session's own settings, at the connection and again after a reconnection.
     void setUp();
     void dropSession();
