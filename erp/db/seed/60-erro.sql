@@ -21,6 +21,14 @@ INSERT INTO darvo.erro_mensagem VALUES (60, 'no such table', 'Tabela inexistente
 INSERT INTO darvo.erro_mensagem VALUES (61, 'no such column', 'Coluna inexistente no banco de dados: {detalhe}.');
 INSERT INTO darvo.erro_mensagem VALUES (70, 'ORA-12899', 'Valor maior que o tamanho do campo.');
 INSERT INTO darvo.erro_mensagem VALUES (71, 'ORA-01438', 'Valor maior que a precisão do campo.');
+-- The same errors in a PostgreSQL server's words.
+INSERT INTO darvo.erro_mensagem VALUES (12, 'duplicate key value violates unique constraint', 'Registro já cadastrado. Verifique os dados informados ({detalhe}).');
+INSERT INTO darvo.erro_mensagem VALUES (22, 'violates not-null constraint', 'Campo obrigatório não preenchido.');
+INSERT INTO darvo.erro_mensagem VALUES (33, 'violates foreign key constraint', 'O registro está ligado a outros registros e não pode ser gravado ou excluído.');
+INSERT INTO darvo.erro_mensagem VALUES (41, 'violates check constraint', 'Valor inválido para o campo: {detalhe}.');
+INSERT INTO darvo.erro_mensagem VALUES (52, 'could not obtain lock', 'O registro está sendo alterado por outro usuário. Tente novamente.');
+INSERT INTO darvo.erro_mensagem VALUES (72, 'value too long for type', 'Valor maior que o tamanho do campo.');
+INSERT INTO darvo.erro_mensagem VALUES (73, 'numeric field overflow', 'Valor maior que a precisão do campo.');
 
 -- The inconsistencies the on-line accounting stored for the session (grava_inconsistencia) and the library
 -- lists; the clean-up empties it.
