@@ -2,9 +2,11 @@
 // DARVO_TEST_POSTGRESQL names (scripts/pg-test.sh), what only a server shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
+#include <set>
 
 #include "platform/db/database.h"
 #include "platform/db/postgresql/connection.h"
@@ -120,6 +122,30 @@ TEST_F(ServerBackend, SequencesClockAndEmptyText) {
     EXPECT_EQ(one("select decode(n, 1, 'um', 2, 'dois', 'outro') from darvo_fin.item where n = 3"), "outro");
     // Oracle takes the rows before it sorts them.
     EXPECT_EQ(one("select n from darvo_fin.item where rownum <= 2 order by n desc"), "2");
+}
+
+// Two sessions drawing on one sequence each get their own values, and each its own CURRVAL, inside open transactions.
+TEST_F(ServerBackend, TwoSessionsDrawTheirOwnSequenceValues) {
+    Database other{"Outra"};
+    other.open(testing_db::serverUri());
+    auto draw = [](Database& db, const char* sql) {
+        Query q(db);
+        q.sql().add(sql);
+        q.open();
+        return q.field(0).asInteger();
+    };
+    database.startTransaction();
+    other.startTransaction();
+    const std::int64_t a = draw(database, "select darvo_fin.sq_item.nextval from dual");
+    const std::int64_t b = draw(other, "select darvo_fin.sq_item.nextval from dual");
+    const std::int64_t c = draw(database, "select darvo_fin.sq_item.nextval from dual");
+    EXPECT_EQ((std::set<std::int64_t>{a, b, c}).size(), 3u);
+    EXPECT_EQ(draw(database, "select darvo_fin.sq_item.currval from dual"), c);
+    EXPECT_EQ(draw(other, "select darvo_fin.sq_item.currval from dual"), b);
+    other.rollback();
+    database.rollback();
+    // A value drawn is never drawn again, even by a rolled-back transaction's session (as Oracle's sequences).
+    EXPECT_GT(draw(other, "select darvo_fin.sq_item.nextval from dual"), std::max({a, b, c}));
 }
 
 // Oracle's functions give on the server what they give on the embedded file, which has Oracle's meanings.
