@@ -140,6 +140,17 @@ std::int64_t LeInteiro(std::string_view texto) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The library's connection, which the run's statements use.
+db::Database& baseDaBiblioteca() {
+    db::Database* base = db::Database::find(kAlias);
+    if (!base) throw Error("A conexão Data_Base não está aberta.");
+    return *base;
+}
+
+}  // namespace
+
 Remessa::Remessa(LeiauteRemessa& leiaute, SendingForm& form, ConfirmationForm& confirmation)
     : leiaute_(leiaute), form_(form), confirmation_(confirmation) {}
 
@@ -155,10 +166,9 @@ void Remessa::executa() {
     verificaDiretorio();
     // The day's file number is the next after the files recorded for the payment date: on a shared server, two
     // sessions sending batches of one date take their numbers one after the other, each after the other's record.
-    db::Database* base = db::Database::find(kAlias);
-    if (!base) throw Error("A conexão Data_Base não está aberta.");
     const db::Database::NamedLock vez(
-        *base, "darvo remessa " + toIsoText(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime()).substr(0, 10));
+        baseDaBiblioteca(),
+        "darvo remessa " + toIsoText(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime()).substr(0, 10));
     nomeiaArquivo();
     abreArquivo();
     try {
@@ -560,8 +570,7 @@ void Remessa::conclui() {
         return;
     }
     const std::string tag = leiaute_.tag();
-    db::Database* base = db::Database::find(kAlias);
-    if (!base) throw Error("A conexão Data_Base não está aberta.");
+    db::Database* base = &baseDaBiblioteca();
     const bool propria = !base->inTransaction();
     if (propria) base->startTransaction();
     try {

@@ -741,7 +741,8 @@ private:
     }
 
     // DECODE(expr, search, result, ..., default) as CASE expr WHEN search THEN result ... ELSE default END, for an
-    // engine without Oracle's function. A Null search (which DECODE matches and CASE does not) is refused.
+    // engine without Oracle's function; with a Null search (which DECODE matches and CASE x WHEN does not), the
+    // searched form below.
     static void decodeAsCase(Toks& t, std::size_t name, std::size_t open, std::size_t e) {
         const std::size_t close = matching(t, open, e);
         const std::vector<std::size_t> commas = argumentCommas(t, open, close);
