@@ -2,10 +2,10 @@
 // field, free it) beside the real floor: the same statement on the engine's C API, prepared once and kept open,
 // then bound and run for each lookup. The layer caches its translation and the engine's statement, so the floor is
 // what a kept statement costs, not a prepare per call. The embedded file always; a PostgreSQL server as well when
-// DARVO_BENCH_POSTGRESQL names one (scripts/pg-test.sh build/bench/bench-db_lookup starts a throw-away one).
+// DARVO_BENCH_POSTGRESQL names one (scripts/pg-test.sh build/bench/bench-db_lookup starts a throw-away one), its
+// kept statement on libpq in a module opened only then (postgresql/baselines.h).
 // On the server it also prints the peak memory of reading 100,000 rows with a lookup per row on the same
 // connection, as a remittance reads its items: the rows stream, so the peak must not grow with them.
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -16,10 +16,10 @@
 #include <string>
 
 #include "platform/db/database.h"
-#include "platform/db/postgresql/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlite/connection.h"
 #include "platform/process_memory.h"
+#include "postgresql/baselines.h"
 
 using namespace darvo;
 using Clock = std::chrono::steady_clock;
@@ -102,56 +102,49 @@ void streaming(db::Database& server, bool inTransaction) {
 }  // namespace
 
 int main() {
-    {
-        db::Database database("Data_Base");
-        database.open(":memory:");
-        fill(database);
-        constexpr int kLookups = 100000;
-        // The statement as the backend hands it to the engine.
-        const char* sql = "select RAZAO_SOCIAL NOME from \"darvo_fis.empresa\" AS EMPRESA WHERE Codigo_Empresa=?1";
-        sqlite3* h = db::sqlite::handleOf(database);
-        report(nullptr, database, kLookups, [&] {
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-            auto start = Clock::now();
-            for (int i = 0; i < kLookups; ++i) {
-                sqlite3_reset(s);
-                sqlite3_bind_int64(s, 1, i % kRows + 1);
-                if (sqlite3_step(s) == SQLITE_ROW) sink += static_cast<std::size_t>(sqlite3_column_bytes(s, 0));
-            }
-            const auto took = Clock::now() - start;
-            sqlite3_finalize(s);
-            return took;
-        });
-    }
-    const char* uri = std::getenv("DARVO_BENCH_POSTGRESQL");
-    if (!uri || !*uri) return 0;
-    db::Database server("Servidor");
-    server.open(uri);
-    server.exec("SET client_min_messages TO warning; DROP SCHEMA IF EXISTS darvo_fis CASCADE; CREATE SCHEMA darvo_fis");
-    fill(server);
-    server.exec("CREATE TABLE darvo_fis.item AS SELECT g AS n, rpad('Item ' || g, 60, '.') AS texto "
-                "FROM generate_series(1, " + std::to_string(kStreamed) + ") g");
-    streaming(server, true);
-    streaming(server, false);
-    constexpr int kLookups = 20000;  // each one a round trip to the server
-    auto* conn = dynamic_cast<db::postgresql::Connection*>(server.handle());
-    if (!conn) return 1;
-    PGconn* pg = conn->handle();
-    report("postgresql", server, kLookups, [&] {
-        PQclear(PQprepare(pg, "bench_direct", "select razao_social nome from darvo_fis.empresa where codigo_empresa = $1",
-                          1, nullptr));
-        auto start = Clock::now();
-        for (int i = 0; i < kLookups; ++i) {
-            const std::string key = std::to_string(i % kRows + 1);
-            const char* values[] = {key.c_str()};
-            PGresult* r = PQexecPrepared(pg, "bench_direct", 1, values, nullptr, nullptr, 0);
-            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) sink += static_cast<std::size_t>(PQgetlength(r, 0, 0));
-            PQclear(r);
+    try {
+        {
+            db::Database database("Data_Base");
+            database.open(":memory:");
+            fill(database);
+            constexpr int kLookups = 100000;
+            // The statement as the backend hands it to the engine.
+            const char* sql = "select RAZAO_SOCIAL NOME from \"darvo_fis.empresa\" AS EMPRESA WHERE Codigo_Empresa=?1";
+            sqlite3* h = db::sqlite::handleOf(database);
+            report(nullptr, database, kLookups, [&] {
+                sqlite3_stmt* s = nullptr;
+                sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+                auto start = Clock::now();
+                for (int i = 0; i < kLookups; ++i) {
+                    sqlite3_reset(s);
+                    sqlite3_bind_int64(s, 1, i % kRows + 1);
+                    if (sqlite3_step(s) == SQLITE_ROW) sink += static_cast<std::size_t>(sqlite3_column_bytes(s, 0));
+                }
+                const auto took = Clock::now() - start;
+                sqlite3_finalize(s);
+                return took;
+            });
         }
-        const auto took = Clock::now() - start;
-        PQclear(PQexec(pg, "DEALLOCATE bench_direct"));
-        return took;
-    });
-    return 0;
+        const char* uri = std::getenv("DARVO_BENCH_POSTGRESQL");
+        if (!uri || !*uri) return 0;
+        db::Database server("Servidor");
+        server.open(uri);
+        server.exec("SET client_min_messages TO warning; DROP SCHEMA IF EXISTS darvo_fis CASCADE; "
+                    "CREATE SCHEMA darvo_fis");
+        fill(server);
+        server.exec("CREATE TABLE darvo_fis.item AS SELECT g AS n, rpad('Item ' || g, 60, '.') AS texto "
+                    "FROM generate_series(1, " + std::to_string(kStreamed) + ") g");
+        streaming(server, true);
+        streaming(server, false);
+        constexpr int kLookups = 20000;  // each one a round trip to the server
+        const bench::Baselines baselines = bench::baselinesPostgresql(server, sink);
+        report("postgresql", server, kLookups, [&] {
+            return baselines.lookups("select razao_social nome from darvo_fis.empresa where codigo_empresa = $1",
+                                     kLookups, kRows);
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench-db_lookup: %s\n", e.what());
+        return 1;
+    }
 }

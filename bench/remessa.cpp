@@ -9,9 +9,9 @@
 // counts, the engine's passes alike: the machines this runs on change speed from one second to the next.
 // When DARVO_BENCH_POSTGRESQL names a server (scripts/pg-test.sh build/bench/bench-remessa starts a throw-away one),
 // the same batches are then sent on the demo made there, each line again with " (postgresql)" after the layout;
-// there the engine's passes run on libpq as the backend reads a long result, through a cursor a page at a time,
-// and the peak starts again from what the process holds when the server's run begins.
-#include <libpq-fe.h>
+// there the engine's passes run on libpq as the backend reads a long result, through a cursor a page at a time
+// (postgresql/baselines.h: a module opened only then, so the embedded file's peak holds no libpq), and the peak
+// starts again from what the process holds when the server's run begins.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -33,7 +33,6 @@
 #include "erp/forms/remessa_forms.h"
 #include "frame/library.h"
 #include "platform/db/database.h"
-#include "platform/db/postgresql/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlite/connection.h"
 #include "platform/db/string_list.h"
@@ -41,6 +40,7 @@
 #include "platform/process_memory.h"
 #include "platform/ui/application.h"
 #include "platform/ui/console/console_dialogs.h"
+#include "postgresql/baselines.h"
 
 using namespace darvo;
 using bench::exec;
@@ -78,58 +78,6 @@ Motor motorSqlite(db::Database& database) {
             }
         }
         sqlite3_finalize(s);
-        sink += soma;
-        return linhas;
-    };
-}
-
-// The server, on the backend's own session through libpq, read as the backend reads a long result: a cursor
-// declared with the values (as text, as the backend sends them) outside a transaction, fetched a page of 1000 rows
-// at a time, every value of every row read.
-Motor motorPostgresql(db::Database& database) {
-    auto* conexao = dynamic_cast<db::postgresql::Connection*>(database.handle());
-    if (!conexao) throw Error("not a PostgreSQL connection");
-    return [pg = conexao->handle()](const std::string& sql, const Values& values) {
-        std::vector<std::string> textos(values.size());
-        std::vector<const char*> valores(values.size(), nullptr);
-        std::vector<Oid> tipos(values.size(), 0);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const Variant& v = *values[i];
-            switch (v.type()) {
-            case Variant::Type::Null: continue;
-            case Variant::Type::Integer: textos[i] = std::to_string(v.toInteger()); break;
-            case Variant::Type::Text: textos[i] = v.text(); break;
-            case Variant::Type::DateTime: textos[i] = toIsoText(v.toDateTime()); tipos[i] = 1114; break;  // timestamp
-            default: throw Error("the engine's passes bind no such value");
-            }
-            if (!textos[i].empty()) valores[i] = textos[i].c_str();  // empty text is Null, as in Oracle
-        }
-        const auto executa = [pg](PGresult* r, ExecStatusType esperado) {
-            if (PQresultStatus(r) != esperado) {
-                const std::string erro = PQresultErrorMessage(r);
-                PQclear(r);
-                throw Error(erro);
-            }
-            return r;
-        };
-        PQclear(executa(PQexecParams(pg, ("DECLARE bench_passe NO SCROLL CURSOR WITH HOLD FOR " + sql).c_str(),
-                                     static_cast<int>(values.size()), tipos.data(), valores.data(), nullptr, nullptr, 0),
-                        PGRES_COMMAND_OK));
-        std::int64_t linhas = 0;
-        std::size_t soma = 0;
-        for (;;) {
-            PGresult* pagina = executa(PQexec(pg, "FETCH 1000 FROM bench_passe"), PGRES_TUPLES_OK);
-            const int n = PQntuples(pagina), colunas = PQnfields(pagina);
-            for (int row = 0; row < n; ++row)
-                for (int i = 0; i < colunas; ++i)
-                    if (!PQgetisnull(pagina, row, i))
-                        soma += static_cast<std::size_t>(PQgetlength(pagina, row, i)) +
-                                static_cast<unsigned char>(*PQgetvalue(pagina, row, i));
-            PQclear(pagina);
-            linhas += n;
-            if (n < 1000) break;
-        }
-        PQclear(executa(PQexec(pg, "CLOSE bench_passe"), PGRES_COMMAND_OK));
         sink += soma;
         return linhas;
     };
@@ -396,7 +344,7 @@ int main() {
             database.close();
             if (!bench::reiniciaPico()) std::printf("(the peaks below include the embedded file's run)\n");
             std::printf("postgresql from %.1f MB\n", megabytes(platform::peakResidentBytes()));
-            mede(servidor, motorPostgresql(servidor), dir, "postgresql", messages);
+            mede(servidor, bench::baselinesPostgresql(servidor, sink).passes, dir, "postgresql", messages);
             LibExit();
             servidor.close();
         } else {
