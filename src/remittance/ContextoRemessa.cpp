@@ -34,6 +34,12 @@ void ContextoRemessa::escreve(const R& registro) {
     remessa.escreveLinha(linha_);
 }
 
+FieldValue ContextoRemessa::texto(Coluna c) const {
+    const Variant& v = (*this)[c].value();
+    if (v.type() == Variant::Type::Text) return FieldValue::borrowed(v.text());
+    return FieldValue(v.toString());
+}
+
 std::string ContextoRemessa::aparado(Coluna c) const { return TiraEspacos((*this)[c].asString()); }
 
 std::optional<DateTime> ContextoRemessa::data(Coluna c) const {
@@ -99,7 +105,7 @@ void ContextoRemessa::calculaValores() {
 namespace valores {
 
 Valor item(Coluna c) {
-    return [c](const ContextoRemessa& x) { return FieldValue(x.s(c)); };
+    return [c](const ContextoRemessa& x) { return x.texto(c); };
 }
 Valor montante(Coluna c) {
     return [c](const ContextoRemessa& x) { return FieldValue(x.montante(c)); };
@@ -179,16 +185,18 @@ void LeiauteDeclarado::verificaItem(Remessa& remessa) {
     if (modalidadeDepois_) v.modalidade(escreve(c.modalidade));
     verificaDepois(v);
     // An item the checks refused is listed already; its fields would only repeat why.
-    if (remessa.registrosLog() == antes) verificaCampos(c);
+    if (remessa.registrosLog() == antes) verificaCampos(c, remessa.verificandoCampos());
 }
 
-// The item's records formatted as the writer will: a value no field of them can carry (no number where a number
-// goes, a negative amount, no date) is logged naming the field, so the batch is listed, not written.
-void LeiauteDeclarado::verificaCampos(ContextoRemessa& c) {
+// The item's amounts computed (an amount that is no number is logged), and with `campos` its records formatted as
+// the writer will: a value no field of them can carry (no number where a number goes, a negative amount, no date)
+// is logged naming the field, so the batch is listed, not written.
+void LeiauteDeclarado::verificaCampos(ContextoRemessa& c, bool campos) {
     FieldFaultCollector falhas;
     std::string linha;
     try {
         c.calculaValores();
+        if (!campos) return;
         registros_.clear();
         if (!arquivoVerificado_) {
             arquivoVerificado_ = true;

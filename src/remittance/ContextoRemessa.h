@@ -222,6 +222,8 @@ public:
 
     const db::Field& operator[](Coluna c) const { return *campos_[c.indice()]; }
     std::string s(Coluna c) const { return (*this)[c].asString(); }
+    // The column as a field's value: a text column's value is borrowed from the row, not copied.
+    FieldValue texto(Coluna c) const;
     // The value without surrounding blanks, and whether nothing is left of it ("blank" in the checks).
     std::string aparado(Coluna c) const;
     bool vazio(Coluna c) const { return aparado(c).empty(); }
@@ -342,7 +344,7 @@ protected:
     RegraValores regra() const { return regra_; }
 
 private:
-    void verificaCampos(ContextoRemessa& c);
+    void verificaCampos(ContextoRemessa& c, bool campos);
 
     std::string tag_;
     RegraValores regra_;

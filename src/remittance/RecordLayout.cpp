@@ -268,7 +268,7 @@ void appendFilled(std::string& line, std::string_view text, int width, Picture p
 }
 
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
-                 const std::vector<TextOp>& ops, FieldValue value) {
+                 const std::vector<TextOp>& ops, const FieldValue& value) {
     if (picture == Picture::Blanks) {
         line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
         return;
@@ -294,7 +294,10 @@ void appendField(std::string& line, std::string_view name, int width, Picture pi
     }
     if (value.isAmount())
         throw Error("Campo " + campo() + ": um montante só se escreve em campo de montante.");
-    std::string text = std::move(value).takeText();
+    // The value's text is worked on in a buffer kept from one field to the next: no allocation per field.
+    thread_local std::string buffer;
+    std::string& text = buffer;
+    text.assign(value.text());
     // A line break inside a value is how a record is forged into a bank file: written as blanks, and the check
     // pass refuses the item so the data gets mended.
     if (blankControls(text) && tCollector) lineBreakFault(name);

@@ -81,16 +81,25 @@ public:
     FieldValue(Money amount) : amount_(amount), isAmount_(true) {}
     FieldValue(std::int64_t number) : text_(std::to_string(number)) {}
     FieldValue(int number) : text_(std::to_string(number)) {}
+    // A text read where it stands (a column of the current row), not copied: it must outlive the value, as it
+    // does while a field is formatted.
+    static FieldValue borrowed(std::string_view text) {
+        FieldValue v;
+        v.borrowed_ = text;
+        v.isBorrowed_ = true;
+        return v;
+    }
 
     bool isAmount() const { return isAmount_; }
-    const std::string& text() const { return text_; }
-    std::string takeText() && { return std::move(text_); }
+    std::string_view text() const { return isBorrowed_ ? borrowed_ : std::string_view(text_); }
     Money amount() const { return amount_; }
 
 private:
     std::string text_;
+    std::string_view borrowed_;
     Money amount_;
     bool isAmount_ = false;
+    bool isBorrowed_ = false;
 };
 
 // The fill routines of the N and X pictures. They never cut: a longer text comes back whole. Widths count
@@ -187,9 +196,10 @@ struct FieldFault {
     std::string message;
 };
 
-// While one lives (on this thread), faulty fields are collected and written as zeros of their width: the check
-// pass formats an item's records this way to log what the file could not carry. Without one, a faulty field
-// throws darvo::Error with the fault's message, so nothing unsound is ever written.
+// While one lives (on this thread), faulty fields are collected and written as zeros of their width: the writer
+// notes them so (its file is then dropped), and the check pass formats an item's records this way to log what the
+// file could not carry. Without one, a faulty field throws darvo::Error with the fault's message, so nothing
+// unsound is ever written.
 class FieldFaultCollector {
 public:
     FieldFaultCollector();
@@ -212,7 +222,7 @@ void appendFilled(std::string& line, std::string_view text, int width, Picture p
 // whatever the value holds: control characters become blanks (before any operation), an X text is cut to the
 // width, and an N or amount value that is not a number of the width is a FieldFault.
 void appendField(std::string& line, std::string_view name, int width, Picture picture,
-                 const std::vector<TextOp>& ops, FieldValue value);
+                 const std::vector<TextOp>& ops, const FieldValue& value);
 // Whether a constant fits its field as it stands (printable ASCII within the width; digits only where a number
 // goes, and no date field): its text is then the same on every line.
 bool constantFits(std::string_view name, int width, Picture picture, std::string_view constant);

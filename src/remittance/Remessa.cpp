@@ -157,29 +157,57 @@ Remessa::Remessa(LeiauteRemessa& leiaute, SendingForm& form, ConfirmationForm& c
 void Remessa::executa() {
     limpaLog();
     abreItens();
-    verificaItens();
-    verificaLog();
+    verificaItens(false);
+    if (logTemLinhas()) listaFalhas({});
     if (leiaute_.loteVazioEncerra()) {
         itens().first();
         if (itens().eof()) return;
     }
     verificaDiretorio();
-    // The day's file number is the next after the files recorded for the payment date: on a shared server, two
-    // sessions sending batches of one date take their numbers one after the other, each after the other's record.
-    const db::Database::NamedLock vez(
-        baseDaBiblioteca(),
-        "darvo remessa " + toIsoText(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime()).substr(0, 10));
-    nomeiaArquivo();
-    abreArquivo();
-    try {
-        escreveRegistros();
-        fechaArquivo();
-        ValidaArquivoRemessa();
-        conclui();
-    } catch (...) {
+    {
+        // The day's file number is the next after the files recorded for the payment date: on a shared server,
+        // two sessions sending batches of one date take their numbers one after the other, each after the
+        // other's record.
+        const db::Database::NamedLock vez(
+            baseDaBiblioteca(),
+            "darvo remessa " + toIsoText(form_.Q_Pagamento.fieldByName("data_pagamento").asDateTime()).substr(0, 10));
+        nomeiaArquivo();
+        abreArquivo();
+        try {
+            escreveRegistros();
+            if (falhaDeCampo_.empty()) {
+                fechaArquivo();
+                ValidaArquivoRemessa();
+                conclui();
+                return;
+            }
+        } catch (...) {
+            descartaArquivo();
+            throw;
+        }
         descartaArquivo();
-        throw;
     }
+    // Listed once the date's turn is given back: the listing waits on the clerk.
+    listaFalhas(falhaDeCampo_);
+}
+
+bool Remessa::logTemLinhas() {
+    db::Query q(kAlias);
+    q.sql().add(leiaute_.sqlLog());
+    q.open();
+    return !q.eof();
+}
+
+void Remessa::listaFalhas(const std::string& seNadaListado) {
+    limpaLog();
+    abreItens();  // the writer of lots leaves the items query on its last lot
+    verificaItens(true);
+    verificaLog();
+    // Nothing listed the second time: a fault the writer found that no check names fails the run in the writer's
+    // words; a batch mended meanwhile is sent by the next run.
+    if (!seNadaListado.empty()) throw Error(seNadaListado);
+    info("Envio do arquivo cancelado !");
+    throw SilentAbort();
 }
 
 void Remessa::limpaLog() {
@@ -223,7 +251,9 @@ struct Remessa::ConsultasComuns {
     std::unordered_map<std::int64_t, std::string> tipoPessoa;  // by supplier
 };
 
-void Remessa::verificaItens() {
+void Remessa::verificaItens(bool campos) {
+    verificandoCampos_ = campos;
+    registrosLog_ = 0;
     validarCnpjCpf_ = leiaute_.verificaDocumento() && LeParametroInteiro("validar_cnpj_cpf") == 1;
     ConsultasComuns consultas(leiaute_.tag());
     db::Query& a = itens();
@@ -292,14 +322,7 @@ void Remessa::logItem(std::string_view mensagem) {
 }
 
 void Remessa::verificaLog() {
-    bool haErros = false;
-    {
-        db::Query q(kAlias);
-        q.sql().add(leiaute_.sqlLog());
-        q.open();
-        haErros = !q.eof();
-    }
-    if (!haErros) return;
+    if (!logTemLinhas()) return;
     {
         db::Query& p = form_.Q_Pagamento;
         TF_Relatorio_Log_Remessa_Pagfor relatorio;
@@ -380,6 +403,9 @@ void Remessa::escreveRegistros() {
     confirmation_.QtdeControle = 0;
     confirmation_.QtdeRegistros = 0;
     ErroArquivo = 0;
+    falhaDeCampo_.clear();
+    // A value no field can carry is written as zeros and noted; the file is then dropped and the batch listed.
+    FieldFaultCollector falhas;
     try {
         leiaute_.escreveRegistros(*this);
     } catch (const SilentAbort&) {
@@ -392,6 +418,7 @@ void Remessa::escreveRegistros() {
         ErroArquivo = 1;
         info(e.what());
     }
+    if (!falhas.faults().empty()) falhaDeCampo_ = falhas.faults().front().message;
 }
 
 void Remessa::fechaArquivo() {

@@ -89,8 +89,9 @@ public:
     void limpaLog();
     // Step 1: Q_Arquivo from SQL_Arquivo with the batch's key and payment date, opened.
     void abreItens();
-    // Step 2: the visit of every item with the common checks, then the layout's.
-    void verificaItens();
+    // Step 2: the visit of every item with the common checks, then the layout's; with `campos`, also every field
+    // of the item's records (see verificandoCampos).
+    void verificaItens(bool campos);
     // Step 3: when the log holds rows, their listing is previewed and the run cancelled.
     void verificaLog();
     // Step 4: the remittance directory must be configured.
@@ -119,6 +120,10 @@ public:
     void logItem(std::string_view mensagem);
     // The log rows this run has written so far.
     std::int64_t registrosLog() const { return registrosLog_; }
+    // Whether the check pass formats the items' records too. A sound batch's fields are judged by the writer,
+    // which formats them anyway; a batch found faulty is checked again field by field, so that its listing
+    // names every fault at once.
+    bool verificandoCampos() const { return verificandoCampos_; }
     // Writes one record (UTF-8 text, one character a position).
     void escreveLinha(std::string_view registro) { arquivo_.escreve(registro); }
 
@@ -139,6 +144,9 @@ public:
 private:
     struct ConsultasComuns;
     void verificaComuns(ConsultasComuns& consultas);
+    bool logTemLinhas();
+    // A faulty batch: checked again with its fields, listed and cancelled.
+    [[noreturn]] void listaFalhas(const std::string& seNadaListado);
     std::string diretorio() const;
 
     LeiauteRemessa& leiaute_;
@@ -152,6 +160,8 @@ private:
     std::optional<std::int64_t> registrosGravados_;
     std::int64_t registrosLog_ = 0;
     bool validarCnpjCpf_ = false;
+    bool verificandoCampos_ = false;
+    std::string falhaDeCampo_;  // the first field the writer could not fill, when one
 };
 
 // Whether a code is one of a list ("01", "05", ...).

@@ -67,10 +67,10 @@ const R& header() {
 const B& inscricao() {
     static const B b{
         {R{"empresa", 3, 17, {F(at::Inscricao, "cnpj", N, {cnpj15}, [](const ContextoRemessa& c) {
-              return FieldValue(c.s(favorecido(c) ? col.cnpj_favorecido : col.cgc_fornecedor));
+              return c.texto(favorecido(c) ? col.cnpj_favorecido : col.cgc_fornecedor);
           })}},
          R{"pessoa", 3, 17, {F(at::Inscricao, "cpf", N, [](const ContextoRemessa& c) {
-              return FieldValue(c.s(favorecido(c) ? col.cpf_favorecido : col.cpf_fornecedor));
+              return c.texto(favorecido(c) ? col.cpf_favorecido : col.cpf_fornecedor);
           })}}},
         {2},  // the kind of document
         [](const BlockKeys& k) -> std::size_t { return k[0] == "1" ? 1 : 0; }};
@@ -162,33 +162,33 @@ const R& detalhe() {
         F(2, 2, "tipo_inscricao", N, [](const ContextoRemessa& c) { return FieldValue(pessoa(c) ? "1" : "2"); }),
         F(at::Inscricao, "inscricao", inscricao()),
         F(at::Favorecido, "razao_social", X, {first(30), upper, folded}, [](const ContextoRemessa& c) {
-            return FieldValue(c.s(favorecido(c) ? col.razao_social_favorecido : col.razao_social_fornecedor));
+            return c.texto(favorecido(c) ? col.razao_social_favorecido : col.razao_social_fornecedor);
         }),
         F(48, 87, "endereco_fornecedor", X, {folded, first(40), upper},
-          [](const ContextoRemessa& c) { return favorecido(c) ? FieldValue() : FieldValue(c.s(col.endereco_fornecedor)); }),
+          [](const ContextoRemessa& c) { return favorecido(c) ? FieldValue() : c.texto(col.endereco_fornecedor); }),
         F(88, 95, "cep_fornecedor", N, {digits8, first(8)},
-          [](const ContextoRemessa& c) { return favorecido(c) ? FieldValue() : FieldValue(c.s(col.cep_fornecedor)); }),
+          [](const ContextoRemessa& c) { return favorecido(c) ? FieldValue() : c.texto(col.cep_fornecedor); }),
         F(at::Banco, "codigo_banco", N, [](const ContextoRemessa& c) {
-            return UmaDe(c.modalidade, {"01", "02", "05"}) ? FieldValue("237") : FieldValue(c.s(col.codigo_banco_fornecedor));
+            return UmaDe(c.modalidade, {"01", "02", "05"}) ? FieldValue("237") : c.texto(col.codigo_banco_fornecedor);
         }),
         F(99, 119, "conta", blocoConta()),
         F(at::NumeroPagamento, "numero_pagamento", X, {trimmed}, [](const ContextoRemessa& c) {
-            return c.modalidade == "30" ? FieldValue(c.s(col.codigo_rastreamento))
+            return c.modalidade == "30" ? c.texto(col.codigo_rastreamento)
                                         : FieldValue(c.s(col.tipo) + c.s(col.sequencial_item_pagamento));
         }),
-        F(136, 138, "carteira", N, [](const ContextoRemessa& c) { return boleto237(c) ? FieldValue(c.s(col.carteira)) : FieldValue("000"); }),
+        F(136, 138, "carteira", N, [](const ContextoRemessa& c) { return boleto237(c) ? c.texto(col.carteira) : FieldValue("000"); }),
         F(139, 150, "nosso_numero", N,
-          [](const ContextoRemessa& c) { return boleto237(c) ? FieldValue(c.s(col.nosso_numero)) : FieldValue("000000000000"); }),
+          [](const ContextoRemessa& c) { return boleto237(c) ? c.texto(col.nosso_numero) : FieldValue("000000000000"); }),
         F(151, 165, Blanks),
         F(at::DataVencimento, "data_vencimento", N, valores::item(col.data_vencimento)),
         F(174, 181, "data_emissao", N, valores::item(col.data_emissao)),
         F(182, 189, "data_desconto", N, [](const ContextoRemessa& c) {
             const bool usaDesconto = !c[col.data_desconto].isNull() || c.valores.deducoes <= Money();
-            return FieldValue(c.s(usaDesconto ? col.data_desconto : col.data_vencimento));
+            return c.texto(usaDesconto ? col.data_desconto : col.data_vencimento);
         }),
         F(190, 190, "zero", N, "0"),
         F(191, 194, "fator_vencimento", N,
-          [](const ContextoRemessa& c) { return c.modalidade == "31" ? FieldValue(c.s(col.fator_vencimento)) : FieldValue("0000"); }),
+          [](const ContextoRemessa& c) { return c.modalidade == "31" ? c.texto(col.fator_vencimento) : FieldValue("0000"); }),
         F(at::ValorDocumento, "valor_documento", Amount, [](const ContextoRemessa& c) {
             if (!c.titulo) return FieldValue(Money());
             if (c.modalidade == "31") return FieldValue(c.montante(col.valor_documento));
@@ -200,7 +200,7 @@ const R& detalhe() {
         F(at::TipoDocumento, "tipo_documento", N, [](const ContextoRemessa& c) {
             if (!c.titulo) return FieldValue("01");
             if (c.modalidade != "01") return FieldValue("04");
-            return FieldValue(c.s(col.tipo_documento));
+            return c.texto(col.tipo_documento);
         }),
         F(252, 261, "numero_nota", N, {folded}, [](const ContextoRemessa& c) {
             if (c.modalidade == "01" && UmaDe(c.aparado(col.tipo_documento), {"01", "03"}))
@@ -229,7 +229,7 @@ const R& detalhe() {
         F(473, 477, "origem", N, [](const ContextoRemessa& c) { return FieldValue(c.aparado(col.origem) == "L" ? "00298" : "00000"); }),
         F(478, 478, Blanks),
         F(479, 479, "tipo_conta", N, [](const ContextoRemessa& c) {
-            return c.modalidade == "01" || c.modalidade == "05" ? FieldValue(c.s(col.tipo_conta)) : FieldValue("0");
+            return c.modalidade == "01" || c.modalidade == "05" ? c.texto(col.tipo_conta) : FieldValue("0");
         }),
         F(480, 486, "conta_complementar", N, valores::parametro("conta_complementar")),
         F(487, 494, Blanks),

@@ -25,10 +25,10 @@ bool contaNoCitibank(const ContextoRemessa& c) { return NumeroBanco(c.s(col.codi
 
 // A column written only for a payee at another bank (zeros for one at Citibank), and the reverse.
 Valor outroBanco(Coluna coluna) {
-    return [coluna](const ContextoRemessa& c) { return contaNoCitibank(c) ? FieldValue("") : FieldValue(c.s(coluna)); };
+    return [coluna](const ContextoRemessa& c) { return contaNoCitibank(c) ? FieldValue("") : c.texto(coluna); };
 }
 Valor noCitibank(Coluna coluna) {
-    return [coluna](const ContextoRemessa& c) { return contaNoCitibank(c) ? FieldValue(c.s(coluna)) : FieldValue(""); };
+    return [coluna](const ContextoRemessa& c) { return contaNoCitibank(c) ? c.texto(coluna) : FieldValue(""); };
 }
 
 // A cashier's cheque ("073") is drawn at a branch of the bank: without it the cheque has nowhere to be issued.

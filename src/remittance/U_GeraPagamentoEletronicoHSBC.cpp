@@ -85,7 +85,7 @@ FieldValue agenciaA(const ContextoRemessa& c) {
 FieldValue contaA(const ContextoRemessa& c) {
     if (UmaDe(c.modalidade, {"02", "34"})) return FieldValue("000000000000");
     if (c.modalidade == "07") return FieldValue("111111111111");
-    return FieldValue(c.s(col.conta_corrente_hsbc));
+    return c.texto(col.conta_corrente_hsbc);
 }
 FieldValue digitoContaA(const ContextoRemessa& c) {
     if (UmaDe(c.modalidade, {"02", "34"})) return FieldValue("0");

@@ -112,11 +112,11 @@ const B& blocoConta() {
              F(30, 36, "zeros", N, "0000000"),
              // A payment order (02, 10) names no account.
              F(37, 41, "conta_corrente", N, [](const ContextoRemessa& c) {
-                 return semConta(c) ? FieldValue("00000") : FieldValue(c.s(col.conta_corrente));
+                 return semConta(c) ? FieldValue("00000") : c.texto(col.conta_corrente);
              }),
              F(42, 42, Blanks),
              F(43, 43, "digito_conta_corrente", X, {trimmed, charAt(1)}, [](const ContextoRemessa& c) {
-                 return semConta(c) ? FieldValue("0") : FieldValue(c.s(col.digito_conta_corrente));
+                 return semConta(c) ? FieldValue("0") : c.texto(col.digito_conta_corrente);
              }),
          }}},
         {18, 21},

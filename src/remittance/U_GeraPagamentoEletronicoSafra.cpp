@@ -35,12 +35,12 @@ bool favorecido(const ContextoRemessa& c) { return !c[col.razao_social_favorecid
 bool pessoa(const ContextoRemessa& c) { return c.aparado(favorecido(c) ? col.tipo_pessoa_favorecido : col.tipo_pessoa) == "F"; }
 
 FieldValue nomeFavorecido(const ContextoRemessa& c) {
-    return FieldValue(c.s(favorecido(c) ? col.razao_social_favorecido : col.razao_social_fornecedor));
+    return c.texto(favorecido(c) ? col.razao_social_favorecido : col.razao_social_fornecedor);
 }
 // The payee's CPF or CNPJ, 14 digits. The items query gives the CPF in a 15-character form whose first 14 would
 // drop its last digit, and no CPF column for a company: the document is read from the payee's own column.
 FieldValue documentoFavorecido(const ContextoRemessa& c) {
-    return FieldValue(c.s(favorecido(c) ? col.cnpj_favorecido : col.cgc_fornecedor));
+    return c.texto(favorecido(c) ? col.cnpj_favorecido : col.cgc_fornecedor);
 }
 
 FieldValue valorBruto(const ContextoRemessa& c) { return FieldValue(c.valores.valorPago); }

@@ -38,7 +38,7 @@ protected:
 
 const std::string kSegmentoA = "7560001300001A000000756030690000000987651 " + std::string(197, 'X');
 
-// Each value is refused in the check pass with a log row naming the field; nothing is written.
+// Each value is refused with a log row naming the field; nothing is written.
 TEST_F(RemessaHostil, ValuesNoFieldCanCarryCancelTheBatch) {
     struct Case {
         const char* name;
@@ -108,6 +108,37 @@ TEST_F(RemessaHostil, OtherControlCharactersBecomeBlanksAndLongTextsAreCut) {
 
 namespace darvo::testing {
 namespace {
+
+// A batch with a refused item and a value another item's field cannot carry: one run lists both, so the clerk
+// mends them in one go; nothing is named or recorded, and the mended batch goes out on the next run.
+TEST_F(RemessaHostil, ABatchWithFaultsOfBothKindsListsThemAllAtOnce) {
+    const std::string contador = "select nvl(sequencial_paga_eletronico, 0) from darvo_fin.parametro_pagamento_eletronico "
+                                 "where sequencial_conta_corrente = (select sequencial_conta_corrente from "
+                                 "darvo_fin.pagamento_eletronico where sequencial_pagamento = 2301)";
+    const std::string antes = value(contador);
+    exec("update darvo_fin.titulo_pagar set data_baixa = TO_DATE('01/03/2025','DD/MM/YYYY') "
+         "where sequencial_titulo_pagar = 230102");
+    setText("darvo_fin.titulo_pagar_modalidade", "conta_corrente", "id_titulo_pagar_modalidade", 230101, "12'3--");
+    esperaCancelado();
+    EXPECT_THROW(envia(&ex_gera_pagamento_eletronico_bradesco, 2301), SilentAbort);
+    EXPECT_EQ(observacoesLog(), (std::vector<std::string>{"O campo conta_corrente aceita só dígitos: \"12'3--\"!",
+                                                          "Título já está liquidado!"}));
+
+    // Only the field's fault left: the writer finds it, the file is dropped and the batch listed.
+    exec("update darvo_fin.titulo_pagar set data_baixa = null where sequencial_titulo_pagar = 230102");
+    esperaCancelado();
+    EXPECT_THROW(envia(&ex_gera_pagamento_eletronico_bradesco, 2301), SilentAbort);
+    EXPECT_EQ(observacoesLog(), (std::vector<std::string>{"O campo conta_corrente aceita só dígitos: \"12'3--\"!"}));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "remessa"));
+    EXPECT_EQ(situacao(2301), "A");
+    EXPECT_EQ(value(contador), antes);
+
+    setText("darvo_fin.titulo_pagar_modalidade", "conta_corrente", "id_titulo_pagar_modalidade", 230101, "0012345");
+    dialogs.expectMessage(MessageKind::Information, "Arquivo " + path("PG130300.REM") + " gerado !");
+    envia(&ex_gera_pagamento_eletronico_bradesco, 2301);
+    EXPECT_EQ(situacao(2301), "E");
+    EXPECT_TRUE(std::filesystem::exists(path("PG130300.REM")));
+}
 
 // A lot whose segments would pass the five-digit sequence (50,000 credits of two segments each) is refused in the
 // check pass, once, not written as a file the file check must reject.

@@ -55,6 +55,11 @@ public:
         else v_.emplace<std::string>(text);
     }
 
+    // The same for values without storage of their own.
+    void assignNull() { v_.emplace<std::monostate>(); }
+    void assignInteger(std::int64_t v) { v_.emplace<std::int64_t>(v); }
+    void assignMoney(Money v) { v_.emplace<Money>(v); }
+
     // Direct access to a value of the matching type (no conversion); throws on another type.
     const std::string& text() const;
     const Blob& blob() const;

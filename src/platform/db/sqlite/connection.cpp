@@ -295,10 +295,12 @@ std::string_view columnText(sqlite3_stmt* stmt, int i) {
 // An expression's date comes back as its ISO text.
 bool looksLikeIsoDate(std::string_view text) { return text.size() >= 10 && text[4] == '-' && text[7] == '-'; }
 
+bool fitsMoney(std::int64_t v) { return v <= INT64_MAX / Money::kScale && v >= INT64_MIN / Money::kScale; }
+
 Variant numberAsMoney(sqlite3_stmt* stmt, int i, int storage) {
     if (storage == SQLITE_INTEGER) {
         std::int64_t v = sqlite3_column_int64(stmt, i);
-        if (v > INT64_MAX / Money::kScale || v < INT64_MIN / Money::kScale) return Variant(static_cast<long long>(v));
+        if (!fitsMoney(v)) return Variant(static_cast<long long>(v));
         return Variant(Money::fromInteger(v));
     }
     double d = sqlite3_column_double(stmt, i);
@@ -361,14 +363,32 @@ Variant readColumn(sqlite3_stmt* stmt, int i, FieldType type) {
 }
 
 void readColumnInto(Variant& value, sqlite3_stmt* stmt, int i, FieldType type) {
+    // The common cases are set in place, without a value built and moved for each column of each row.
     const int storage = sqlite3_column_type(stmt, i);
-    if (storage == SQLITE_TEXT) {
+    switch (storage) {
+    case SQLITE_NULL: value.assignNull(); return;
+    case SQLITE_TEXT: {
         const std::string_view text = columnText(stmt, i);
         if (type == FieldType::String || type == FieldType::Memo ||
             (type == FieldType::Unknown && !looksLikeIsoDate(text))) {
             value.assignText(text);
             return;
         }
+        break;
+    }
+    case SQLITE_INTEGER: {
+        const std::int64_t v = sqlite3_column_int64(stmt, i);
+        if (type == FieldType::Integer || type == FieldType::Unknown) {
+            value.assignInteger(v);
+            return;
+        }
+        if (type == FieldType::Money && fitsMoney(v)) {
+            value.assignMoney(Money::fromInteger(v));
+            return;
+        }
+        break;
+    }
+    default: break;
     }
     value = readStored(stmt, i, type, storage);
 }
