@@ -168,9 +168,10 @@ void RemoveAcentosNoTexto(std::string& texto) {
         for (char& c : texto) c = kFoldingAscii[static_cast<unsigned char>(c)];
         return;
     }
-    std::u32string chars = utf8::decode(texto);
-    for (char32_t& c : chars) c = fold(c);
-    texto = utf8::encode(chars);
+    std::string folded;
+    folded.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size();) utf8::append(folded, fold(utf8::next(texto, i)));
+    texto.swap(folded);
 }
 
 std::string NomeMes(int mes) {

@@ -72,6 +72,17 @@ void ContextoRemessa::preparaItem() {
 }
 
 void ContextoRemessa::calculaValores() {
+    try {
+        calculaValoresDoItem();
+    } catch (const Error& e) {
+        // An amount that is no number fails the item like a field that cannot carry its value: noted where faults
+        // are collected (the writer, the check pass), so the batch is listed; thrown anywhere else.
+        valores = ValoresItem();
+        if (!FieldFaultCollector::note({"", e.what()})) throw;
+    }
+}
+
+void ContextoRemessa::calculaValoresDoItem() {
     const ColunasItem& k = col;
     EntradaValoresItem e;
     e.titulo = titulo;
@@ -185,18 +196,17 @@ void LeiauteDeclarado::verificaItem(Remessa& remessa) {
     if (modalidadeDepois_) v.modalidade(escreve(c.modalidade));
     verificaDepois(v);
     // An item the checks refused is listed already; its fields would only repeat why.
-    if (remessa.registrosLog() == antes) verificaCampos(c, remessa.verificandoCampos());
+    if (remessa.verificandoCampos() && remessa.registrosLog() == antes) verificaCampos(c);
 }
 
-// The item's amounts computed (an amount that is no number is logged), and with `campos` its records formatted as
-// the writer will: a value no field of them can carry (no number where a number goes, a negative amount, no date)
-// is logged naming the field, so the batch is listed, not written.
-void LeiauteDeclarado::verificaCampos(ContextoRemessa& c, bool campos) {
+// The item's records formatted as the writer will: a value no field of them can carry (no number where a number
+// goes, a negative amount, no date, an amount that is no number) is logged naming the field, so the batch is
+// listed, not written.
+void LeiauteDeclarado::verificaCampos(ContextoRemessa& c) {
     FieldFaultCollector falhas;
     std::string linha;
     try {
         c.calculaValores();
-        if (!campos) return;
         registros_.clear();
         if (!arquivoVerificado_) {
             arquivoVerificado_ = true;
@@ -208,7 +218,7 @@ void LeiauteDeclarado::verificaCampos(ContextoRemessa& c, bool campos) {
             r->check(c, linha);
         }
     } catch (const std::exception& e) {
-        c.remessa.logItem(e.what());  // a value that cannot even be read (an amount that is no number)
+        c.remessa.logItem(e.what());
     }
     for (const FieldFault& f : falhas.faults()) c.remessa.logItem(f.message);
 }

@@ -255,6 +255,7 @@ public:
     mutable std::string memoria;
 
 private:
+    void calculaValoresDoItem();
     std::vector<const db::Field*> campos_;
     std::string linha_;  // the record being written, its buffer kept from one to the next
     // The fields of Q_Parametro and Q_Pagamento asked for by name, found once: the host's queries stay open on
@@ -344,7 +345,7 @@ protected:
     RegraValores regra() const { return regra_; }
 
 private:
-    void verificaCampos(ContextoRemessa& c, bool campos);
+    void verificaCampos(ContextoRemessa& c);
 
     std::string tag_;
     RegraValores regra_;

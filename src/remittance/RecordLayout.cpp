@@ -208,6 +208,11 @@ void explainInto(std::string_view line, const RecordShape& record, std::vector<E
 
 FieldFaultCollector::FieldFaultCollector() : previous_(tCollector) { tCollector = this; }
 FieldFaultCollector::~FieldFaultCollector() { tCollector = previous_; }
+bool FieldFaultCollector::note(FieldFault fault) {
+    if (!tCollector) return false;
+    tCollector->add(std::move(fault));
+    return true;
+}
 void FieldFaultCollector::add(FieldFault f) {
     for (const FieldFault& seen : faults_)
         if (seen.message == f.message) return;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/Posicoes.h"
+#include "platform/errors.h"
 #include "platform/values/money.h"
 
 namespace darvo::fin {
@@ -209,6 +210,8 @@ public:
     const std::vector<FieldFault>& faults() const { return faults_; }
     void clear() { faults_.clear(); }
     void add(FieldFault fault);
+    // Adds a fault to the collector that lives on this thread; false when none does.
+    static bool note(FieldFault fault);
 
 private:
     std::vector<FieldFault> faults_;
@@ -284,14 +287,27 @@ struct Field {
 
     // The field's text as written. Only checking (see Record::check), a text value is read, not formatted.
     void append(const Ctx& ctx, std::string& line, bool checking = false) const {
-        if (picture == Picture::Blanks)
+        if (picture == Picture::Blanks) {
             line.append(static_cast<std::size_t>(to - from + 1), ' ');
-        else if (!filled.empty())
+            return;
+        }
+        if (!filled.empty()) {
             line.append(filled);
-        else if (checking && (picture == Picture::X || picture == Picture::Unfilled))
-            detail::checkText(name, value ? value(ctx) : FieldValue());
+            return;
+        }
+        FieldValue v;
+        try {
+            if (value) v = value(ctx);
+        } catch (const Error& e) {
+            // A value that cannot even be read (an amount that is no number) is the field's fault.
+            if (!FieldFaultCollector::note({name, e.what()})) throw;
+            line.append(static_cast<std::size_t>(to - from + 1), '0');
+            return;
+        }
+        if (checking && (picture == Picture::X || picture == Picture::Unfilled))
+            detail::checkText(name, v);
         else
-            detail::appendField(line, name, to - from + 1, picture, ops, value ? value(ctx) : FieldValue());
+            detail::appendField(line, name, to - from + 1, picture, ops, v);
     }
     // The constant's text as the writer fills it (empty for a field with a value).
     std::string constantText() const {

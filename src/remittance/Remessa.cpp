@@ -72,8 +72,8 @@ private:
 
 }  // namespace
 
-bool UmaDe(std::string_view valor, std::initializer_list<const char*> lista) {
-    for (const char* item : lista)
+bool UmaDe(std::string_view valor, std::initializer_list<std::string_view> lista) {
+    for (std::string_view item : lista)
         if (valor == item) return true;
     return false;
 }

@@ -165,7 +165,7 @@ private:
 };
 
 // Whether a code is one of a list ("01", "05", ...).
-bool UmaDe(std::string_view valor, std::initializer_list<const char*> lista);
+bool UmaDe(std::string_view valor, std::initializer_list<std::string_view> lista);
 // A bank code by its number ("0237" is 237); a blank or a text that is no number is no bank.
 std::optional<std::int64_t> NumeroBanco(std::string_view texto);
 

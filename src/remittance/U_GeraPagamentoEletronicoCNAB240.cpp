@@ -25,7 +25,7 @@ constexpr int kBaseFator = 35710;
 
 // The account-credit modalities (segments A and B, and those of the family that write none): their lot header
 // carries "01" as its form of entry.
-const std::initializer_list<const char*> kCreditoEmConta = {"01", "02", "03", "05", "41", "43", "44", "45", "47"};
+const std::initializer_list<std::string_view> kCreditoEmConta = {"01", "02", "03", "05", "41", "43", "44", "45", "47"};
 
 FieldValue codigoBanco(const ContextoRemessa& c) { return FieldValue(c.parametro("codigo_banco")); }
 FieldValue moraEOutras(const ContextoRemessa& c) {

@@ -25,7 +25,7 @@ namespace {
 
 // Credits to an account, PIX included: the item's amount in its lot is its paid value; any other item's is its
 // document value.
-const std::initializer_list<const char*> kCredito = {"01", "02", "03", "05", "06", "07", "10",
+const std::initializer_list<std::string_view> kCredito = {"01", "02", "03", "05", "06", "07", "10",
                                                      "41", "43", "45", "47", "60"};
 
 bool pix(const ContextoRemessa& c) { return c.lote.modalidade == "45"; }

@@ -111,7 +111,7 @@ void Verificacao::lancamentoServicoLinha() const {
 
 void VerificaLancamentoServicoLinha(const ContextoRemessa&, const Verificacao& v) { v.lancamentoServicoLinha(); }
 
-void Verificacao::documentosBradesco(const std::string& m, std::initializer_list<const char*> outroBanco) const {
+void Verificacao::documentosBradesco(const std::string& m, std::initializer_list<std::string_view> outroBanco) const {
     const bool boleto237 = m == "31" && banco237();
     if (m == "31" || UmaDe(m, outroBanco)) bancoFornecedor();
     if (boleto237) contaCompleta();

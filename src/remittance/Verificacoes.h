@@ -53,7 +53,7 @@ public:
     // modalities listed credit an account at another bank (bank, agency and account); "01" and "05" an account at
     // Bradesco, "02" an agency; "31" a slip (of bank 237: account, portfolio, own number); the title number, and a
     // slip's bar-code parts.
-    void documentosBradesco(const std::string& modalidade, std::initializer_list<const char*> outroBanco) const;
+    void documentosBradesco(const std::string& modalidade, std::initializer_list<std::string_view> outroBanco) const;
     // A check only one layout makes: its message, logged with the item's keys.
     void falha(const std::string& mensagem) const;
 

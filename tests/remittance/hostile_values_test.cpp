@@ -61,6 +61,8 @@ TEST_F(RemessaHostil, ValuesNoFieldCanCarryCancelTheBatch) {
         {"quotes and dashes in an account number", bradesco, 2301, "darvo_fin.titulo_pagar_modalidade",
          "conta_corrente", "id_titulo_pagar_modalidade", 230101, "12'3--",
          {"O campo conta_corrente aceita só dígitos: \"12'3--\"!"}},
+        {"an amount that is no number", bradesco, 2301, "darvo_fin.item_pagamento_eletronico", "valor_bruto",
+         "sequencial_item_pagamento", 230101, "12x", {"'12x' is not a valid number"}},
         {"an account number longer than its field", cnab240, 4001, "darvo_fin.titulo_pagar_modalidade",
          "conta_corrente", "id_titulo_pagar_modalidade", 400101, "1234567890123",
          {"O campo conta_corrente tem mais de 12 dígitos: 1234567890123!"}},

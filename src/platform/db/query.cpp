@@ -188,6 +188,7 @@ void Query::open() {
             f->old_ = Variant();
             f->editing_ = false;
             f->stale_ = false;
+            f->used_ = false;  // a new reading asks for its own columns
             f->inferred_ = FieldType::Unknown;
         }
     } else {

@@ -56,9 +56,11 @@ public:
     }
 
     // The same for values without storage of their own.
-    void assignNull() { v_.emplace<std::monostate>(); }
-    void assignInteger(std::int64_t v) { v_.emplace<std::int64_t>(v); }
-    void assignMoney(Money v) { v_.emplace<Money>(v); }
+    void assignNull() {
+        if (!isNull()) v_.emplace<std::monostate>();
+    }
+    void assignInteger(std::int64_t v) { assignSame(v); }
+    void assignMoney(Money v) { assignSame(v); }
 
     // Direct access to a value of the matching type (no conversion); throws on another type.
     const std::string& text() const;
@@ -67,6 +69,11 @@ public:
     friend bool operator==(const Variant& a, const Variant& b) { return a.v_ == b.v_; }
 
 private:
+    template <class T>
+    void assignSame(T v) {
+        if (auto* held = std::get_if<T>(&v_)) *held = v;
+        else v_.emplace<T>(v);
+    }
     std::variant<std::monostate, std::int64_t, Money, double, std::string, DateTime, Blob> v_;
 };
 

@@ -25,7 +25,7 @@ std::string fromUtf8(std::string_view text) {
     if (utf8::isAscii(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : utf8::decode(text)) out += toByte(c);
+    for (std::size_t i = 0; i < text.size();) out += toByte(utf8::next(text, i));
     return out;
 }
 

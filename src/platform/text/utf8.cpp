@@ -1,9 +1,7 @@
 #include "platform/text/utf8.h"
 
 namespace darvo::utf8 {
-namespace {
 
-// Decodes one character at text[i], advancing i.
 char32_t next(std::string_view text, std::size_t& i) {
     auto b = static_cast<unsigned char>(text[i]);
     int extra;
@@ -27,8 +25,6 @@ char32_t next(std::string_view text, std::size_t& i) {
     i += static_cast<std::size_t>(extra) + 1;
     return c;
 }
-
-}  // namespace
 
 std::u32string decode(std::string_view text) {
     std::u32string out;

@@ -7,6 +7,8 @@ namespace darvo::utf8 {
 
 // Malformed bytes decode to U+FFFD, one per byte, so nothing is lost silently and nothing crashes.
 std::u32string decode(std::string_view text);
+// The character at text[i] (i before the end), i moved past it: decoding without a copy of the whole text.
+char32_t next(std::string_view text, std::size_t& i);
 std::string encode(std::u32string_view text);
 void append(std::string& out, char32_t c);
 std::size_t length(std::string_view text);
